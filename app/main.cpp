@@ -1,0 +1,13 @@
+#include "core/unt_LotteryVar.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(CurLotInfo.LotteryName);
+  window.resize(1024, 720);
+  window.show();
+  return app.exec();
+}

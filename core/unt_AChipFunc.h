@@ -1,0 +1,66 @@
+#pragma once
+// Ticket forms of the Double Color Ball: conversions between text, bitmask and number
+// form, bet counts, set operations and number texts.
+
+#include "core/unt_AChipFunc_Ltc.h"
+
+class TAChipFunc : public TAChipFuncLtc {
+ public:
+  static void ClearBChipD(TBinChipD &chip);
+
+  // Parses a ticket text (single or compound). Raises EConvertError for an item that is
+  // not a two-digit number or a number outside 1..33 (red) or 1..16 (blue); the ticket
+  // then holds the numbers parsed so far. "00" sets nothing.
+  static void TextToBChipF(const QString &text, TBinChipF &chip);
+  static void TextToBChipFMasked(const QString &text, const TPosMask &mask, TBinChipF &chip);
+  static void BChipFToText(const TBinChipF &chip, QString &text);
+  static QString BChipFToText(const TBinChipF &chip);
+  static void TextToBChipD(const QString &text, TBinChipD &chip);
+  static void BChipFToBChipD(const TBinChipF &chip, TBinChipD &out);
+  static void BChipDToBChipF(const TBinChipD &chip, TBinChipF &out);
+  static void SetSingleBlue(TBinChipF &chip, quint8 blue);
+
+  // No implementation for this lottery: raise EAbstractError.
+  static void ChipToPattern(const TBinChipF &chip, QString &text);
+  static void PatternToChip(const QString &text, TBinChipF &chip);
+  static void CommaListToChip(const QString &text, TBinChipF &chip);
+  static void FillChipWithCodeSet(const QString &text, TBinChipF &chip);
+  static quint8 CodeSetToByte(const QString &text);
+
+  static void PatternToLines(const QString &pattern, QStringList &lines);
+  static void PatternToArray(const QString &pattern, TStrArrayChip &items);
+  static void GetPatternHeads(const QString &pattern, QString &text);
+  static void GetPatternTails(const QString &pattern, QString &text);
+  static void ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all);
+
+  // Single bets of a ticket: C(reds, 6), times the blues when there are two or more.
+  static qint64 GetBetCount(const TBinChipF &chip);
+  static qint64 GetTextBetCount(const QString &text);
+  static void DescribeChip(const TBinChipF &chip, QString &text);
+  static void DescribeText(const QString &text, QString &out);
+
+  static void GetAllNumbersChip(TBinChipF &chip);
+  static void UnionChips(const TBinChipF &a, const TBinChipF &b, TBinChipF &out);
+  static void SubtractChips(const TBinChipF &a, const TBinChipF &b, TBinChipF &out);
+  static void IntersectChips(const TBinChipF &a, const TBinChipF &b, TBinChipF &out);
+
+  // Empty msg when the text holds only blanks, "+" and digits.
+  static void CheckIllegalChars(const QString &text, QString &msg);
+  static void PositionListsToText(const QString &lists, QString &text);
+  // Position 1..6 of no among the reds, -1 when absent.
+  static int RedPosition(const TBinChipD &chip, quint8 no);
+  // The 162 single tickets (blue 0) that share exactly five reds with chip.
+  static void GetNeighbourTickets(const TBinChipD &chip, TArrBinChipD &tickets);
+
+  // Digit-feature strings: one character per position 1..7.
+  static QString OddEvenPattern(const TBinChipD &chip);
+  static QString PrimePattern(const TBinChipD &chip);
+  static QString Mod3Pattern(const TBinChipD &chip);
+  static QString TailPrimePattern(const TBinChipD &chip);
+  static QString TailBigSmallPattern(const TBinChipD &chip);
+  static QString TailMod3Pattern(const TBinChipD &chip);
+  static QString TailYinYangPattern(const TBinChipD &chip);
+
+  // Two-digit text of a number ("01".."33"); empty outside 1..33.
+  static const QString &NumberText(int n);
+};

@@ -1,0 +1,4 @@
+#include "core/unt_CurLotDef.h"
+
+TBinChipF CurChipF;
+TBinChipD CurChipD;
