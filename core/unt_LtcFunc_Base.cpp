@@ -8,6 +8,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include <QtEndian>
 
 namespace {
 
@@ -15,6 +18,37 @@ namespace {
 inline int BallCount(const TBinChipD &chip, bool withBlue) {
   return withBlue && chip[6] != 0 ? 7 : 6;
 }
+
+// Population count inline: without a POPCNT target std::popcount is a library call.
+inline int PopCount(quint64 x) {
+#if defined(__POPCNT__)
+  return std::popcount(x);
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return int((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+// The 7 bytes of a bitmask ticket as one word (byte k = bits 8k..8k+7).
+inline quint64 Word(const TBinChipF &t) {
+  // Two overlapping 4-byte loads (bytes 0-3 and 3-6); byte 3 is the same in both.
+  return quint64(qFromLittleEndian<quint32>(t.data())) |
+         quint64(qFromLittleEndian<quint32>(t.data() + 3)) << 24;
+}
+// Reds 1..33 and blues 1..16 within Word().
+constexpr quint64 kRedWord = 0x1ffffffffull;
+constexpr quint64 kBlueWord = 0xffffull << 40;
+
+// n mod d for the divisors 1..40 and the numbers 0..63: a look-up in place of a division.
+constexpr auto kModTable = [] {
+  std::array<std::array<quint8, 64>, 41> t{};
+  for (int d = 1; d <= 40; ++d)
+    for (int n = 0; n < 64; ++n) t[size_t(d)][size_t(n)] = quint8(n % d);
+  return t;
+}();
+inline int Mod(int n, int d) { return d <= 40 && n < 64 ? kModTable[size_t(d)][size_t(n)] : n % d; }
 
 // 1 counts as prime; nothing above 31.
 constexpr quint64 kPrimeBits = (1ull << 1) | (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) |
@@ -58,6 +92,27 @@ constexpr quint8 kSpiral[8][8] = {
     {55, 30, 13, 14, 15, 16, 17, 38}, {54, 29, 12, 3, 4, 5, 18, 39},
     {53, 28, 11, 2, 1, 6, 19, 40},    {52, 27, 10, 9, 8, 7, 20, 41},
     {51, 26, 25, 24, 23, 22, 21, 42}, {50, 49, 48, 47, 46, 45, 44, 43}};
+
+// Calls f(row, col) for every ball of the ticket with the first cell of Grid, in reading
+// order, that holds its number; balls not in Grid are skipped. The cells are written into a
+// number-to-cell table in reverse order, so the first cell of a number wins.
+template <typename F>
+void ForEachBallInGrid(const TBinChipD &chip, const TArrByteArrChip &grid, bool withBlue, F &&f) {
+  constexpr quint32 kNone = 0xffffffffu;
+  const int balls = BallCount(chip, withBlue);
+  quint32 cell[256];  // only the entries of the ticket's numbers are read
+  for (int k = 0; k < balls; ++k) cell[chip[k]] = kNone;
+  const size_t rows = std::min<size_t>(grid.size(), 0xffff);
+  for (size_t r = rows; r-- > 0;) {
+    const TByteArrayChip &line = grid[r];
+    for (size_t c = std::min<size_t>(line.size(), 0xffff); c-- > 0;)
+      cell[line[c]] = quint32(r) << 16 | quint32(c);
+  }
+  for (int k = 0; k < balls; ++k) {
+    const quint32 at = cell[chip[k]];
+    if (chip[k] != 0 && at != kNone) f(int(at >> 16), int(at & 0xffff));
+  }
+}
 
 // Row and column codes of a code text as bit masks (bit d = "R<d>" / "C<d>" listed).
 void ParseRowColCodes(const QString &codes, quint32 &rows, quint32 &cols) {
@@ -218,9 +273,8 @@ void TLtcFuncBase::RangeToList(int fromNo, int toNo, const QString &sep, QString
 // ---- Position masks ----
 
 int TLtcFuncBase::StrToPosMask(const QString &text, TPosMask &mask) {
-  const int n = int(std::min<qsizetype>(7, text.size()));
   int taken = 0;
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < 7 && k < text.size(); ++k) {
     const bool y = text[k] == u'Y';
     mask[k] = y ? 1 : 0;
     taken += y;
@@ -354,13 +408,10 @@ void TLtcFuncBase::CountRowsCols(const TBinChipD &chip, int side, TRowColCounts 
 void TLtcFuncBase::CountGridRowsCols(const TBinChipD &chip, const TArrByteArrChip &grid,
                                      TRowColCounts &counts, bool withBlue) {
   counts.fill(0);
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !FindInGrid(chip[k], grid, r, c)) continue;
+  ForEachBallInGrid(chip, grid, withBlue, [&counts](int r, int c) {
     if (r < 6) ++counts[r + 1];
     if (c < 6) ++counts[c + 8];
-  }
+  });
 }
 
 namespace {
@@ -371,9 +422,7 @@ struct Marks {
   void Set(int i) {
     if (i >= 0 && i <= 255) w[i >> 6] |= 1ull << (i & 63);
   }
-  int Count() const {
-    return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]);
-  }
+  int Count() const { return PopCount(w[0]) + PopCount(w[1]) + PopCount(w[2]) + PopCount(w[3]); }
 };
 
 int EmptyLines(const TBinChipD &chip, int side, bool withBlue, bool rows) {
@@ -392,13 +441,10 @@ int EmptyLines(const TBinChipD &chip, int side, bool withBlue, bool rows) {
 int EmptyGridLines(const TBinChipD &chip, const TArrByteArrChip &grid, bool withBlue, bool rows) {
   const int lines = int(grid.size());
   Marks m;
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !TLtcFuncBase::FindInGrid(chip[k], grid, r, c)) continue;
+  ForEachBallInGrid(chip, grid, withBlue, [&](int r, int c) {
     const int line = rows ? r : c;
     if (line < lines) m.Set(line);
-  }
+  });
   return lines - m.Count();
 }
 
@@ -442,12 +488,10 @@ int TLtcFuncBase::CountGridRowColHits(const TBinChipD &chip, const QString &code
   quint32 rows, cols;
   ParseRowColCodes(codes, rows, cols);
   int hits = 0;
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !FindInGrid(chip[k], grid, r, c)) continue;
+  if (!(rows | cols)) return 0;
+  ForEachBallInGrid(chip, grid, withBlue, [&](int r, int c) {
     if (CodeListed(rows, r + 1) || CodeListed(cols, c + 1)) ++hits;
-  }
+  });
   return hits;
 }
 
@@ -474,7 +518,7 @@ void TLtcFuncBase::GetHotLineNumbers(const TArrByteArrChip &grid, const TRowColC
 // ---- Ticket comparisons ----
 
 int TLtcFuncBase::HitCount(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & b.RedBits()) + std::popcount(a.BlueBits() & b.BlueBits());
+  return PopCount(Word(a) & Word(b) & (kRedWord | kBlueWord));
 }
 
 int TLtcFuncBase::CountMaskedByteHits(const TBinChipF &a, const TBinChipF &b,
@@ -486,7 +530,7 @@ int TLtcFuncBase::CountMaskedByteHits(const TBinChipF &a, const TBinChipF &b,
 }
 
 int TLtcFuncBase::CountRedMisses(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & ~b.RedBits());
+  return PopCount(Word(a) & ~Word(b) & kRedWord);
 }
 
 int TLtcFuncBase::CountRedMissesUpTo(const TBinChipF &a, const TBinChipF &b, int limit) {
@@ -497,20 +541,19 @@ int TLtcFuncBase::CountRedMissesUpTo(const TBinChipF &a, const TBinChipF &b, int
 }
 
 bool TLtcFuncBase::AtMostOneMiss(const TBinChipF &a, const TBinChipF &b) {
-  const quint64 m = a.RedBits() & ~b.RedBits();
+  const quint64 m = Word(a) & ~Word(b) & kRedWord;
   return (m & (m - 1)) == 0;
 }
 
 bool TLtcFuncBase::SameChip(const TBinChipF &a, const TBinChipF &b) { return a == b; }
 
 bool TLtcFuncBase::ChipInside(const TBinChipF &a, const TBinChipF &b) {
-  for (int k = 0; k < 7; ++k)
-    if (a[k] & ~b[k]) return false;
-  return true;
+  return (Word(a) & ~Word(b)) == 0;
 }
 
 int TLtcFuncBase::GetPrizeHitCode(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & b.RedBits()) * 10 + std::popcount(a.BlueBits() & b.BlueBits());
+  const quint64 both = Word(a) & Word(b);
+  return PopCount(both & kRedWord) * 10 + PopCount(both & kBlueWord);
 }
 
 int TLtcFuncBase::HitCountText(const QString &textA, const QString &textB) {
@@ -564,7 +607,7 @@ int TLtcFuncBase::CountRemainderHits(const TBinChipD &chip, int divisor, const T
   for (int k = 0; k < 7; ++k) {
     const int n = chip[k];
     if (!mask[k] || n == 0) continue;
-    const int r = n % divisor;
+    const int r = Mod(n, divisor);
     if (r > 39 || !((left >> r) & 1)) continue;
     ++hits;
     if (distinct) left &= ~(1ull << r);
@@ -759,7 +802,7 @@ void TLtcFuncBase::GetRemainderCounts(const TBinChipD &chip, int divisor, std::s
   if (divisor <= 0) return;
   for (int k = 0; k < 7; ++k) {
     if (!mask[k] || chip[k] == 0) continue;
-    const size_t r = size_t(chip[k] % divisor);
+    const size_t r = size_t(Mod(chip[k], divisor));
     if (r < counts.size()) ++counts[r];
   }
 }
@@ -769,7 +812,7 @@ int TLtcFuncBase::CountPosRemainderHits(int divisor, const TBinChipD &chip,
   if (divisor <= 0) return 0;
   int hits = 0;
   for (int k = 0; k < 7; ++k)
-    if (posSets[k].Contains(chip[k] % divisor)) ++hits;
+    if (posSets[k].Contains(Mod(chip[k], divisor))) ++hits;
   return hits;
 }
 
@@ -777,9 +820,10 @@ int TLtcFuncBase::CountModScaleHits(const TBinChipD &chip, int divisor, const TA
                                     bool withBlue) {
   if (divisor <= 0) return 0;
   // Balls are bytes, so every remainder lies below 256 whatever the divisor.
-  std::array<quint8, 256> hist{};
+  quint8 hist[256];
+  std::memset(hist, 0, size_t(std::min(divisor, 256)));
   const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) ++hist[chip[k] % divisor];
+  for (int k = 0; k < balls; ++k) ++hist[Mod(chip[k], divisor)];
   int hits = 0;
   for (const TModCount &it : items) {
     if (it.Remainder < 0 || it.Remainder >= divisor) continue;
@@ -937,5 +981,5 @@ void TLtcFuncBase::TurntableToChipText(const QString &groups, QString &text) {
 int TLtcFuncBase::CountTurntableHits(const QString &chipText, const QString &groups) {
   TBinChipF chip;
   TAChipFunc::TextToBChipF(chipText, chip);
-  return std::popcount(chip.RedBits() & TurntableBits(groups));
+  return PopCount(chip.RedBits() & TurntableBits(groups));
 }

@@ -272,6 +272,16 @@ TEST(Grids, RowColumnCounts) {
   TLtcFuncBase::GetHotLineNumbers(spiral, n, numbers);
   // Rows 3 and 4 of the spiral, plus columns 3 to 5.
   EXPECT_EQ(numbers, U("01 02 03 04 05 06 07 08 09 11 12 14 15 16 18 19 22 23 24 28 29 33"));
+
+  // The blue 05 sits in the cell of the red 05 and counts there once more.
+  TLtcFuncBase::CountGridRowsCols(D("01 02 03 04 05 06 + 05"), spiral, n, true);
+  EXPECT_EQ(n[3], 4);
+  EXPECT_EQ(n[12], 3);
+  // A number written twice in a grid belongs to its first cell in reading order.
+  const TArrByteArrChip twice = {{0, 7}, {7, 9}};
+  TLtcFuncBase::CountGridRowsCols(D("07 09 10 11 12 13"), twice, n, false);
+  EXPECT_EQ(n, (TRowColCounts{0, 1, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(TLtcFuncBase::CountEmptyGridRows(D("07 10 11 12 13 14"), twice, false), 1);
 }
 
 TEST(Grids, RowColumnCodeHits) {
