@@ -222,6 +222,10 @@ quint64 TurntableBits(const QString &groups) {
 
 // ---- Value lists and sets ----
 
+namespace {
+constexpr qint64 kMaxRangeValues = 100000;
+}  // namespace
+
 void TLtcFuncBase::ListToSet(const QString &text, int offset, QChar sep, TByteSet &valueSet) {
   valueSet.Clear();
   const bool ok = ForEachListItem(text, sep, [&](int v) {
@@ -264,6 +268,9 @@ void TLtcFuncBase::SetToList(const TByteSet &valueSet, QString &text) {
 
 void TLtcFuncBase::RangeToList(int fromNo, int toNo, const QString &sep, QString &text) {
   text.clear();
+  // A typed range such as 0~999999999 would build gigabytes; no value set holds that many.
+  if (qint64(toNo) - fromNo >= kMaxRangeValues)
+    throw EConvertError(QStringLiteral("范围 %1~%2 过大").arg(fromNo).arg(toNo));
   for (qint64 v = fromNo; v <= toNo; ++v) {
     if (v > fromNo) text += sep;
     text += QString::number(v);

@@ -113,6 +113,9 @@ TEST(ValueSets, CodeSetDomainAndTexts) {
   EXPECT_EQ(t, U("3,4,5,6"));
   TLtcFuncBase::RangeToList(6, 3, U(","), t);
   EXPECT_EQ(t, QString());
+  EXPECT_THROW(TLtcFuncBase::RangeToList(0, 999999999, U(","), t), EConvertError);
+  TLtcFuncBase::RangeToList(2147483646, 2147483647, U("|"), t);
+  EXPECT_EQ(t, U("2147483646|2147483647"));
 }
 
 // ---- Position masks and per-position sets ----
