@@ -245,7 +245,7 @@ void TLtcFuncBase::ListToBandedSet(const QString &text, int offset, QChar sep,
   const bool ok = ForEachListItem(text, sep, [&](int d) {
     if (d < 0 || d > 999) return;
     const int band = d / 200;
-    const qint64 bit = qint64(offset) + d - 200 * band;
+    const qint64 bit = qint64(offset) + (d - 200 * band);
     if (bit >= 0 && bit <= 255) valueSet.Bands[band].Include(int(bit));
   });
   if (!ok) valueSet.Clear();
