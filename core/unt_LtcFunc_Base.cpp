@@ -774,20 +774,31 @@ int TLtcFuncBase::CountMissInRange(const TBinChipD &chip, std::span<const int> r
 
 namespace {
 
+// Each value of the set counts at most once, so the count is the number of distinct pair
+// values that the set holds.
 template <bool Sum>
 int PairHits(const TBinChipD &chip, const TByteSet &valueSet, const TPosMask &mask) {
-  TByteSet left = valueSet;
-  int hits = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (!mask[i] || chip[i] == 0) continue;
-    for (int j = i + 1; j < 7; ++j) {
-      if (!mask[j] || chip[j] == 0) continue;
-      const int v = Sum ? chip[i] + chip[j] : std::abs(chip[i] - chip[j]);
-      if (left.Contains(v)) {
-        left.Exclude(v);
-        ++hits;
-      }
+  int balls[7];
+  int n = 0;
+  for (int k = 0; k < 7; ++k)
+    if (mask[k] && chip[k] != 0) balls[n++] = chip[k];
+  // Values below 128 (every value of a valid ticket) stay in two registers.
+  quint64 lo = 0, mid = 0, seen[4] = {};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const int v = Sum ? balls[i] + balls[j] : std::abs(balls[i] - balls[j]);
+      const quint64 bit = 1ull << (v & 63);
+      lo |= v < 64 ? bit : 0;
+      mid |= v >= 64 && v < 128 ? bit : 0;
+      if (v >= 128 && v <= 255) seen[v >> 6] |= bit;
     }
+  seen[0] |= lo;
+  seen[1] |= mid;
+  int hits = 0;
+  for (int w = 0; w < 4; ++w) {
+    quint64 set;
+    std::memcpy(&set, valueSet.b + 8 * w, 8);
+    hits += PopCount(seen[w] & qFromLittleEndian(set));
   }
   return hits;
 }
