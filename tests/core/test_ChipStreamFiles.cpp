@@ -247,16 +247,23 @@ TEST_F(ChipFilesTest, CancelRestoresTheList) {
   EXPECT_EQ(stream->RecordCount, 120);
   EXPECT_EQ(stream->CompoundCount, 120);
   EXPECT_EQ(TestProgress().closes, 1);
-  // Inside one big compound too.
-  SetLines({QStringLiteral(
-      "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 + 01 02 03 "
-      "04 05 06 07 08")});
+  // Inside one big compound too: cancel at the second report, which comes from the
+  // middle of the compound.
+  struct CancelOnSecond : ScriptedProgress {
+    void SetPosition(int value, bool autoHide) override {
+      ScriptedProgress::SetPosition(value, autoHide);
+      if (reports == 3) ProgressCancelled = true;  // 0, record 1, then inside it
+    }
+  } seam;
+  TProgress::SetSeam(&seam);
+  SetLines({QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
+                           "28 + 01 02 03 04 05 06 07 08")});
   const QByteArray big = ReadBytes(path);
-  TestProgress().Reset();
-  TestProgress().cancelAt = 1;
-  ProgressCancelled = false;
   stream->ExpandCompounds();
+  TProgress::SetSeam(&TestProgress());
+  EXPECT_EQ(seam.reports, 3);
   EXPECT_EQ(ReadBytes(path), big);
+  EXPECT_EQ(stream->RecordCount, 1);
 }
 
 TEST_F(ChipFilesTest, SortKinds) {
