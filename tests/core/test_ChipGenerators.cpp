@@ -66,6 +66,8 @@ const MethodCase kMethods[] = {
     {"标准缩水", "01 02 03 04 05 06 07 + 01 02", "中6保5", 2, 1},
     {"复式缩水", "01 02 03 04 05 06 07 08 09 + 01", "中6保5:复7式", 28, 4},
     {"标准缩水", "01 02 03 04 05 06 07 08 + 01", "中6保5:10 11", 8, 8},
+    // Ten reds with "中6保5" read Matrix/S6/C10S6E5.db (15 tickets in the fixture).
+    {"标准缩水", "01 02 03 04 05 06 07 08 09 10 + 01", "中6保5", 15, 15},
 };
 
 void PrintTo(const MethodCase &c, std::ostream *os) {
@@ -164,8 +166,8 @@ TEST_F(ChipGenTest, MissingOrBrokenMatrixLeavesTheListAsItWas) {
                               QStringLiteral("07 08 09 10 11 12 + 02")};
   const QString noWheel = QStringLiteral("对不起，该号码组合无法进行缩水投注。");
   SetList(before);
-  // Ten reds: Matrix/S6/C10S6E5.db is not among the fixtures.
-  EXPECT_EQ(Run(QStringLiteral("标准缩水"), Reds(1, 10) + QStringLiteral(" + 01"),
+  // Eleven reds: Matrix/S6/C11S6E5.db is not among the fixtures.
+  EXPECT_EQ(Run(QStringLiteral("标准缩水"), Reds(1, 11) + QStringLiteral(" + 01"),
                 QStringLiteral("中6保5")),
             0);
   EXPECT_EQ(chip->ErrorText, noWheel);
@@ -264,7 +266,7 @@ TEST_F(ChipGenTest, WheelCover) {
 
 TEST_F(ChipGenTest, WheelCoverWithoutWheelLeavesTheList) {
   const QStringList list = {QStringLiteral("01 02 03 04 05 06 + 01"),
-                            QStringLiteral("05 06 07 08 09 10 + 01")};
+                            QStringLiteral("06 07 08 09 10 11 + 01")};
   SetList(list);
   EXPECT_EQ(chip->SpecialShrink(101, 0), 2);
   EXPECT_EQ(TestMessages().Last(), QStringLiteral("对不起，缩水处理失败，可能缩水矩阵库错误！"));
