@@ -111,6 +111,19 @@ TEST_F(ChipGenTest, BankerTicketsHoldTheBankersAndTheBlue) {
   }
 }
 
+TEST_F(ChipGenTest, FullPermutationSinglesWritesOneTicketPerBlue) {
+  chip->Compound = Reds(1, 7) + QStringLiteral(" + 01 02");
+  chip->SetCompound(chip->Compound);
+  CurChipStream->Clear();
+  EXPECT_EQ(chip->FullPermutationSingles(), 14);
+  EXPECT_EQ(CurChipStream->RecordCount, 14);
+  EXPECT_EQ(CurChipStream->BetCount, 14);
+  EXPECT_EQ(CurChipStream->CompoundCount, 0);
+  const QStringList texts = ListTexts();
+  EXPECT_EQ(texts.at(0), QStringLiteral("01 02 03 04 05 06 + 01"));
+  EXPECT_EQ(texts.at(1), QStringLiteral("01 02 03 04 05 06 + 02"));
+}
+
 TEST_F(ChipGenTest, WheelWithBankersAddsThemToEveryTicket) {
   ASSERT_EQ(Run(QStringLiteral("标准缩水"), QStringLiteral("01 02 03 04 05 06 07 08 + 01"),
                 QStringLiteral("中6保5:10 11")),

@@ -59,6 +59,24 @@ TEST_F(ChipPlanTest, SaveWritesKeysInOrderAndSkipsEmptyKeepMask) {
   EXPECT_EQ(back.Selection, chip.Selection);
 }
 
+TEST_F(ChipPlanTest, SaveKeepsOtherSectionsAndKeyPositions) {
+  TTextFunc::SaveAnsiLines(
+      IniPath(), {QStringLiteral("[方案]"), QStringLiteral("名称=测试"), QStringLiteral("[投注]"),
+                  QStringLiteral("投注方式=全排列"), QStringLiteral("彩票期号=1"),
+                  QStringLiteral("[过滤]"), QStringLiteral("a=b")});
+  TChip chip;
+  chip.Issue = QStringLiteral("2");
+  chip.BetMode = QStringLiteral("普通胆拖");
+  chip.SaveToFile(IniPath());
+  const QStringList lines = TTextFunc::LoadAnsiLines(IniPath());
+  EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("[方案]"), QStringLiteral("名称=测试")}));
+  EXPECT_EQ(lines.mid(3, 2),
+            (QStringList{QStringLiteral("投注方式=普通胆拖"), QStringLiteral("彩票期号=2")}));
+  EXPECT_EQ(lines.mid(lines.size() - 2),
+            (QStringList{QStringLiteral("[过滤]"), QStringLiteral("a=b")}));
+  EXPECT_EQ(SectionLines(IniPath()).size(), 7);
+}
+
 TEST_F(ChipPlanTest, LoadTakesOldIssueKeyAndDefaults) {
   TTextFunc::SaveAnsiLines(IniPath(), {QStringLiteral("[投注]"), QStringLiteral("足彩期号= 07001 "),
                                        QStringLiteral("选号方式=x")});
