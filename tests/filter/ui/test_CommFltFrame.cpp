@@ -184,7 +184,7 @@ TEST_F(CommPanel, BatchAide) {
   });
   TestMessages().Reset();
   panel.btnBatFltAide->click();
-  EXPECT_EQ(Text(), QStringLiteral("R|奇号个数:4~4;R|号码和值:110~110;"));
+  EXPECT_EQ(Text(), QStringLiteral("R|奇号个数:4~4;R|号码和值:80~80;"));
   EXPECT_EQ(TestMessages().Last(),
             QStringLiteral("批量过滤助手完成，本次成功更新 2 条过滤条件的参数值！"));
 
