@@ -192,7 +192,13 @@ TEST(CommFilter, RedSetReuseNeverChangesAVerdict) {
         for (size_t i = 0; i < f->Items.size(); ++i) {
           const TCommFilterItem &it = f->Items[i];
           const int v = TLotFunc::CalcFuncAll(it.FuncId, CurChipD, it.IncBlue);
-          if (v < it.Min || v > it.Max) ++expected;
+          if (v < it.Min || v > it.Max) {
+            if (!it.Tolerant) {
+              expected = 999999;
+              break;
+            }
+            ++expected;
+          }
         }
         EXPECT_EQ(set.IsFilteredOut(), expected > 1);
         EXPECT_EQ(f->ExecuteWithTolerance(QString()), expected);
