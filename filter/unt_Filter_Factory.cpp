@@ -1,8 +1,10 @@
 #include "filter/unt_Filter_Factory.h"
 
 #include "core/unt_AChipFunc.h"
+#include "core/unt_CurLotInit.h"
 #include "core/unt_Errors.h"
 #include "core/unt_IniFile.h"
+#include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 #include "filter/Filter_Comm.h"
@@ -374,7 +376,7 @@ TFilter *TFilterFactory::CreateFilter(const QString &Name) {
 
 namespace {
 QString WorkFolder() {
-  // TODO(database): the start-up environment's work folder.
-  return TShareFunc::CommonAppDataPath() + QStringLiteral("/vardo/qel/");
+  // Before start-up (tests, tools) the folder the start-up would choose.
+  return WorkDir.isEmpty() ? TLotteryInit::WorkFolder() : WorkDir;
 }
 }  // namespace
