@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -87,12 +88,13 @@ QStringView TrimView(QStringView v) {
                            : QStringLiteral("'%1' 不是有效的红球号码（01-33）").arg(item));
 }
 
-// Parses one part ("01 02 03") into the bytes at offset; itemMask selects items (null = all).
+// Parses one part ("01 02 03") into the bytes at offset; item k (0-based) is taken only
+// when itemMask[k] is set (null = all; items past the seventh have no mask byte).
 void ParsePart(QStringView part, TBinChipF &chip, int offset, int maxNo, const quint8 *itemMask,
                bool blue) {
   const qsizetype count = (part.size() + 1) / 3;
   for (qsizetype k = 0; k < count; ++k) {
-    if (itemMask && !itemMask[k < 6 ? k : 6]) continue;
+    if (itemMask && (k > 6 || !itemMask[k])) continue;
     const QChar c0 = part[3 * k];
     const QChar c1 = 3 * k + 1 < part.size() ? part[3 * k + 1] : QChar();
     int n;
@@ -112,10 +114,8 @@ void ParseTicket(const QString &text, TBinChipF &chip, const TPosMask *mask) {
   const QStringView blue =
       p < 0 ? QStringView() : TrimView(all.sliced(p + 1, std::min<qsizetype>(500, all.size() - p - 1)));
   if (mask) {
-    quint8 redMask[7];
-    for (int i = 0; i < 6; ++i) redMask[i] = (*mask)[i];
-    redMask[6] = 0;  // red items past the sixth have no mask byte
-    ParsePart(red, chip, 0, 33, redMask, false);
+    // Red item k reads mask byte k-1, so a seventh red follows the blue's byte.
+    ParsePart(red, chip, 0, 33, mask->b, false);
     if ((*mask)[6]) ParsePart(blue, chip, 5, 16, nullptr, true);
   } else {
     ParsePart(red, chip, 0, 33, nullptr, false);
@@ -291,4 +291,139 @@ void TAChipFunc::CheckIllegalChars(const QString &text, QString &msg) {
 const QString &TAChipFunc::NumberText(int n) {
   static const QString empty;
   return n >= 1 && n <= 33 ? Texts().byNumber[n] : empty;
+}
+
+void TAChipFunc::PatternToLines(const QString &pattern, QStringList &lines) {
+  QString list = pattern;
+  if (!pattern.contains(u',')) PatternToCommaList(pattern, list);
+  list.replace(u',', QStringLiteral("\r\n"));
+  lines = TTextFunc::SplitLines(list);
+}
+
+void TAChipFunc::PatternToArray(const QString &pattern, TStrArrayChip &items) {
+  PatternToLines(pattern, items);
+}
+
+void TAChipFunc::GetPatternHeads(const QString &pattern, QString &text) {
+  TStrArrayChip items;
+  PatternToArray(pattern, items);
+  QStringList heads;
+  for (const QString &item : items) heads.append(item.left(2));
+  text = heads.join(u',');
+}
+
+void TAChipFunc::GetPatternTails(const QString &pattern, QString &text) {
+  TStrArrayChip items;
+  PatternToArray(pattern, items);
+  QStringList tails;
+  for (const QString &item : items)
+    tails.append(item.size() <= 2 ? QStringLiteral("#") : item.mid(2));
+  text = tails.join(u',');
+}
+
+void TAChipFunc::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all) {
+  // Codes of two characters each: every full pair of the item removes its first
+  // occurrence from "0123".
+  TStrArrayChip result;
+  result.reserve(items.size());
+  for (const QString &item : items) {
+    if (!all && (item.isEmpty() || item == QStringLiteral("#"))) {
+      result.append(QString());
+      continue;
+    }
+    QString codes = QStringLiteral("0123");
+    for (qsizetype i = 0; i + 1 < item.size(); i += 2) {
+      const qsizetype p = codes.indexOf(QStringView(item).sliced(i, 2));
+      if (p >= 0) codes.remove(p, 2);
+    }
+    result.append(codes);
+  }
+  out = result;
+}
+
+void TAChipFunc::PositionListsToText(const QString &lists, QString &text) {
+  const QStringList items = lists.split(u',');
+  QString red;
+  for (qsizetype i = 0; i < items.size() && i < 6; ++i) UnionNumberTexts(red, items.at(i), red);
+  if (items.size() >= 7)
+    JoinRedBlue(red, TTextFunc::Trim(items.at(6)), text);
+  else
+    text = red;
+}
+
+int TAChipFunc::RedPosition(const TBinChipD &chip, quint8 no) {
+  for (int i = 0; i < 6; ++i)
+    if (chip[i] == no) return i + 1;
+  return -1;
+}
+
+void TAChipFunc::GetNeighbourTickets(const TBinChipD &chip, TArrBinChipD &tickets) {
+  int prev = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (chip[i] <= prev || chip[i] > 33)
+      throw EConvertError(QStringLiteral("不是 01-33 的六个升序红球：%1 %2 %3 %4 %5 %6")
+                              .arg(chip[0]).arg(chip[1]).arg(chip[2])
+                              .arg(chip[3]).arg(chip[4]).arg(chip[5]));
+    prev = chip[i];
+  }
+  tickets.clear();
+  tickets.reserve(162);
+  for (int drop = 5; drop >= 0; --drop) {
+    quint8 kept[5];
+    for (int i = 0, j = 0; i < 6; ++i)
+      if (i != drop) kept[j++] = chip[i];
+    for (int place = 0; place < 6; ++place) {
+      const int lo = place == 0 ? 1 : kept[place - 1] + 1;
+      const int hi = place == 5 ? 33 : kept[place] - 1;
+      for (int v = lo; v <= hi; ++v) {
+        if (v == chip[drop]) continue;
+        TBinChipD t;
+        for (int i = 0, j = 0; i < 6; ++i) t[i] = i == place ? quint8(v) : kept[j++];
+        tickets.push_back(t);
+      }
+    }
+  }
+}
+
+namespace {
+
+// One character per number 0..33 for each digit feature.
+enum Feature { OddEven, Prime, Mod3, TailPrime, TailBigSmall, TailMod3, TailYinYang, FeatureCount };
+
+struct FeatureTable {
+  char c[FeatureCount][256];
+  FeatureTable() {
+    for (int n = 0; n < 256; ++n) {
+      const int t = n % 10;
+      c[OddEven][n] = n % 2 ? '1' : '0';
+      static const int primes[] = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
+      c[Prime][n] = std::find(std::begin(primes), std::end(primes), n) != std::end(primes) ? '1' : '0';
+      c[Mod3][n] = char('0' + n % 3);
+      c[TailPrime][n] = (t == 1 || t == 2 || t == 3 || t == 5 || t == 7) ? '1' : '0';
+      c[TailBigSmall][n] = t >= 5 ? '1' : '0';
+      c[TailMod3][n] = char('0' + t % 3);
+      c[TailYinYang][n] = (t == 0 || t == 3 || t == 4 || t == 6 || t == 7) ? '1' : '0';
+    }
+  }
+};
+
+QString FeatureString(const TBinChipD &chip, Feature f) {
+  static const FeatureTable table;
+  QString s(7, Qt::Uninitialized);
+  for (int i = 0; i < 7; ++i) s[i] = QChar(char16_t(table.c[f][chip[i]]));
+  return s;
+}
+
+}  // namespace
+
+QString TAChipFunc::OddEvenPattern(const TBinChipD &chip) { return FeatureString(chip, OddEven); }
+QString TAChipFunc::PrimePattern(const TBinChipD &chip) { return FeatureString(chip, Prime); }
+QString TAChipFunc::Mod3Pattern(const TBinChipD &chip) { return FeatureString(chip, Mod3); }
+QString TAChipFunc::TailPrimePattern(const TBinChipD &chip) { return FeatureString(chip, TailPrime); }
+QString TAChipFunc::TailBigSmallPattern(const TBinChipD &chip) {
+  return FeatureString(chip, TailBigSmall);
+}
+QString TAChipFunc::TailMod3Pattern(const TBinChipD &chip) { return FeatureString(chip, TailMod3); }
+QString TAChipFunc::TailYinYangPattern(const TBinChipD &chip) {
+  return FeatureString(chip, TailYinYang);
 }

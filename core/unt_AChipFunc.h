@@ -12,6 +12,8 @@ class TAChipFunc : public TAChipFuncLtc {
   // not a two-digit number or a number outside 1..33 (red) or 1..16 (blue); the ticket
   // then holds the numbers parsed so far. "00" sets nothing.
   static void TextToBChipF(const QString &text, TBinChipF &chip);
+  // Like TextToBChipF, but red item k is taken only when mask byte k-1 is set (items past
+  // the seventh never) and the blues only when byte 6 is set.
   static void TextToBChipFMasked(const QString &text, const TPosMask &mask, TBinChipF &chip);
   static void BChipFToText(const TBinChipF &chip, QString &text);
   static QString BChipFToText(const TBinChipF &chip);
