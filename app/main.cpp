@@ -1,4 +1,6 @@
+#include "core/LotAdoDM.h"
 #include "core/ui/unt_UiSeams.h"
+#include "core/unt_CurLotInit.h"
 #include "core/unt_Errors.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
@@ -33,9 +35,17 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("vardo"));
   QCoreApplication::setApplicationName(QStringLiteral("qel"));
   InstallUiSeams();
+  TLotteryInit::Init();
+  // A database that cannot be opened is not fatal: the program runs on without data.
+  TdmLottery lottery;
+  dmLottery = &lottery;
+  lottery.OpenDatabase(ConnectionString);
+
   QMainWindow window;
   window.setWindowTitle(CurLotInfo.LotteryName);
   window.resize(1024, 720);
   window.show();
-  return app.exec();
+  const int rc = app.exec();
+  dmLottery = nullptr;
+  return rc;
 }

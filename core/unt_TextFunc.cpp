@@ -117,12 +117,14 @@ bool TTextFunc::ReadFileBytes(const QString &path, QByteArray &bytes, QString *e
 
 bool TTextFunc::WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
+  // Unbuffered: a buffered write that fails only when flushed would still be committed
+  // (QSaveFile does not see the flush error), leaving a truncated file.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = f.errorString();
     return false;
   }
   if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString();
+    if (error) *error = f.error() == QFileDevice::NoError ? QStringLiteral("写入不完整") : f.errorString();
     f.cancelWriting();
     return false;
   }
