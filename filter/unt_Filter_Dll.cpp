@@ -3,10 +3,17 @@
 #include "core/unt_CurLotDef.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
+#include "core/unt_CurLotInit.h"
 #include "filter/unt_Filter_CallBack.h"
+#include "filter/unt_Filter_Factory.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QHash>
+
+QStringList DllPathList;
+int DllUseCount = 0;
 
 namespace {
 
@@ -181,4 +188,34 @@ bool TDllFilter::LoadDll() {
     PrepareProc = Module.Proc<QelFltPrepareProc>("QelPrepare");
   }
   return true;
+}
+
+TFilter *TDllFilter::CreateInSet(const QString &Name, const QString &Path) {
+  QString path = Path;
+  if (!path.startsWith(u'/')) path = TShareFunc::AppPath(path);
+  ++DllUseCount;
+  if (!DllPathList.contains(path, Qt::CaseInsensitive)) {
+    DllPathList.append(path);
+    return CreateForDll(Name, path);
+  }
+  // Every further instance gets a module, and module-wide state, of its own. A copy that
+  // a live filter still has loaded is never overwritten: take the next free number.
+  const QString folder = WorkDir.isEmpty() ? TLotteryInit::WorkFolder() : WorkDir;
+  QDir().mkpath(folder);
+  QString copy;
+  for (;;) {
+    copy = folder + QStringLiteral("~dll%1.tmp").arg(DllUseCount);
+    if (!TDllFilterBase::IsPathLoaded(copy)) break;
+    ++DllUseCount;
+  }
+  QFile::remove(copy);
+  QFile::copy(path, copy);  // a failed copy fails to load, with the load message
+  return CreateForDll(Name, copy);
+}
+
+void TDllFilter::RegisterWithFactory() { TFilterFactoryBase::SetDllFilterCreator(&CreateInSet); }
+
+void TDllFilter::ResetDllBookkeeping() {
+  DllPathList.clear();
+  DllUseCount = 0;
 }

@@ -59,6 +59,19 @@ class TDllFilter : public TDllFilterBase {
   static TDllFilter *CreateForDll(const QString &Name, const QString &Path);
   bool LoadDll() override;
 
+  // How filter sets make plug-in filters: a relative Path lies in the program folder; the
+  // first filter on a library loads it, every further one loads its own copy
+  // "~dll<N>.tmp" in the work folder. Registered with the filter factory at start-up.
+  static TFilter *CreateInSet(const QString &Name, const QString &Path);
+  static void RegisterWithFactory();
+  // Empties DllPathList and sets DllUseCount to 0 (before each rebuild of a run's set).
+  static void ResetDllBookkeeping();
+
  private:
   using TDllFilterBase::TDllFilterBase;
 };
+
+// The plug-in library paths loaded so far and the number of plug-in filters created since
+// the last reset; copies are numbered by the counter.
+extern QStringList DllPathList;
+extern int DllUseCount;

@@ -1,7 +1,9 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_CurLotDef.h"
 #include "filter/unt_Filter_CallBack.h"
+#include "core/unt_IniFile.h"
 #include "filter/unt_Filter_Dll.h"
+#include "filter/unt_Filter_Factory.h"
 #include "tests/common/TestSupport.h"
 
 #include <QDir>
@@ -217,6 +219,90 @@ TEST(HostCallBacks, BatchCallBackFillsOnlyWhenConfirmed) {
             QStringLiteral("01 02 03 04 05 06 + 01;02 03 04 05 06 07 + 02;"));
   TCommCall::SetBatchDialog(nullptr);
   EXPECT_EQ(callBat(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class PluginSet : public testing::Test {
+ protected:
+  void SetUp() override {
+    TDllFilter::RegisterWithFactory();
+    TDllFilter::ResetDllBookkeeping();
+  }
+  void TearDown() override { TFilterFactoryBase::SetDllFilterCreator(nullptr); }
+};
+
+TEST_F(PluginSet, SecondInstanceLoadsItsOwnCopy) {
+  TFilterFactory set;
+  auto *a = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("A"), PluginPath("tp_new")));
+  auto *b = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("B"), PluginPath("tp_new")));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->DllPath, PluginPath("tp_new"));
+  EXPECT_TRUE(b->DllPath.endsWith(QStringLiteral("/~dll2.tmp"))) << qPrintable(b->DllPath);
+  EXPECT_EQ(set.CreateDllFilter(QStringLiteral(" a "), PluginPath("tp_new")), a);
+  a->Condition = QStringLiteral("05");
+  b->Condition = QStringLiteral("07");
+  ASSERT_TRUE(set.PrepareAll());
+  SetTicket("01 02 03 05 06 08 + 01");
+  EXPECT_TRUE(set.IsFilteredOut(QStringLiteral("01 02 03 05 06 08 + 01")));
+  SetTicket("01 02 03 04 06 08 + 01");
+  EXPECT_FALSE(set.IsFilteredOut(QStringLiteral("01 02 03 04 06 08 + 01")));
+  SetTicket("01 02 03 04 07 08 + 01");
+  EXPECT_TRUE(set.IsFilteredOut(QStringLiteral("01 02 03 04 07 08 + 01")));
+  EXPECT_EQ(QString::fromUtf8(a->GetFilterStr()), QStringLiteral("05"));
+  EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+
+  // A reset of the counter while the copy is loaded never overwrites it.
+  TDllFilter::ResetDllBookkeeping();
+  TFilterFactory other;
+  other.CreateDllFilter(QStringLiteral("C"), PluginPath("tp_new"));
+  auto *d = dynamic_cast<TDllFilter *>(other.CreateDllFilter(QStringLiteral("D"), PluginPath("tp_new")));
+  ASSERT_TRUE(d);
+  EXPECT_NE(d->DllPath, b->DllPath);
+  EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+}
+
+TEST_F(PluginSet, RegisteredPluginRunsAndSurvivesSaveAndReload) {
+  TExtIniFile ini(TestTempRoot() + QStringLiteral("/plugins.ini"));
+  ini.WriteString(QStringLiteral("过滤插件"), QStringLiteral("新接口"),
+                  QStringLiteral("1.0&_&测试&_&") + PluginPath("tp_new"));
+  TExtIniFile *saved = SysIni;
+  SysIni = &ini;
+  {
+    TFilterFactory set;
+    TFilter *f = set.CreateFilter(QStringLiteral("新接口"));
+    ASSERT_NE(dynamic_cast<TDllFilter *>(f), nullptr);
+    f->Condition = QStringLiteral("09");
+    ASSERT_TRUE(set.PrepareAll());
+    SetTicket("01 02 03 04 09 10 + 01");
+    EXPECT_TRUE(set.IsFilteredOut());
+    set.SaveToFile(TestTempRoot() + QStringLiteral("/set.txt"));
+  }
+  TDllFilter::ResetDllBookkeeping();
+  TFilterFactory again;
+  ASSERT_TRUE(again.LoadFromFile(TestTempRoot() + QStringLiteral("/set.txt")));
+  ASSERT_EQ(again.Count(), 1);
+  auto *f = dynamic_cast<TDllFilter *>(again.GetFilter(0));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Condition, QStringLiteral("09"));
+  ASSERT_TRUE(again.PrepareAll());
+  SetTicket("01 02 03 04 08 10 + 01");
+  EXPECT_FALSE(again.IsFilteredOut());
+  SysIni = saved;
+}
+
+TEST_F(PluginSet, FailedPluginIsAskedAboutAndIgnoredOnYes) {
+  TFilterFactory set;
+  set.CreateDllFilter(QStringLiteral("缺"), PluginPath("tp_missing"));
+  TestMessages().Answer(IDYES);
+  EXPECT_TRUE(set.PrepareAll());
+  EXPECT_TRUE(TestMessages().Last().endsWith(QStringLiteral("过滤条件设置错误，忽略并继续吗？")));
+  SetTicket("01 02 03 04 05 06 + 01");
+  EXPECT_FALSE(set.IsFilteredOut());
+  TestMessages().Answer(IDNO);
+  EXPECT_FALSE(set.PrepareAll());
 }
 
 }  // namespace
