@@ -1,5 +1,10 @@
 #include "filter/unt_Filter_CallBack.h"
 
+#include "core/unt_LotIssue.h"
+#include "core/unt_LotteryDef.h"
+#include "core/unt_LotteryVar.h"
+#include "core/unt_TextFunc.h"
+
 #include <QByteArray>
 #include <QHash>
 
@@ -48,6 +53,19 @@ QString TCommCall::Call(int code, const QString &text, const QString &item, int 
   const auto it = Handlers().constFind(code);
   LastAnswer() = it != Handlers().constEnd() ? (*it)(text, item, n) : QString();
   return LastAnswer();
+}
+
+void TCommCall::RegisterDataCodes() {
+  SetHandler(2007, [](const QString &, const QString &, int) {
+    return TLotIssueOne::GetIssueList(true, CurLotInfo.LotteryId);
+  });
+  SetHandler(2009, [](const QString &issue, const QString &, int) {
+    // Only that issue's own draw, never the one before it.
+    TLotIssueInfo info;
+    TLotIssueOne::GetIssueInfo(TTextFunc::Trim(issue), info, true);
+    if (TTextFunc::Trim(info.Result).isEmpty()) return QString();
+    return TLotIssue::GetResultAt(TTextFunc::Trim(issue), 0, true, CurLotInfo.LotteryId);
+  });
 }
 
 void TCommCall::SetBatchDialog(TBatchDialog dialog) { BatchDialog() = std::move(dialog); }

@@ -27,6 +27,9 @@ class TCommCall {
   // gives an empty answer.
   static QString Call(int code, const QString &text, const QString &item = QString(), int n = 0);
 
+  // Serves the draw-history codes 2007 (issue list) and 2009 (one draw) from the database.
+  static void RegisterDataCodes();
+
   // The sample dialog of the batch aides; true when the user confirmed.
   using TBatchDialog = std::function<bool(TBatFltSet &set)>;
   static void SetBatchDialog(TBatchDialog dialog);
