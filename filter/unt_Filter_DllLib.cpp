@@ -1,5 +1,7 @@
 #include "filter/unt_Filter_DllLib.h"
 
+#include "core/unt_ShareFunc.h"
+
 TPluginLibrary::~TPluginLibrary() { Unload(); }
 
 bool TPluginLibrary::Load(const QString &path) {
@@ -29,4 +31,20 @@ QFunctionPointer TPluginLibrary::Resolve(const char *name) const {
 
 QString TPluginLibrary::CopyText(const char *text) {
   return text ? QString::fromUtf8(text) : QString();
+}
+
+bool TPluginLibrary::RunFunctionPlugin(const QString &libraryPath, const QString &chipFile,
+                                       void *appWindow) {
+  TPluginLibrary lib;
+  if (!lib.Load(libraryPath)) {
+    TShareFunc::ShowInfo(QStringLiteral("过滤插件没有成功装入!\r\n") + libraryPath);
+    return false;
+  }
+  const auto run = lib.Proc<QelRunAppProc>("RunApp");
+  if (!run) {
+    TShareFunc::ShowInfo(QStringLiteral("定位应用入口函数失败!\r\n") + libraryPath);
+    return false;
+  }
+  run(chipFile.toUtf8().constData(), appWindow);
+  return true;
 }

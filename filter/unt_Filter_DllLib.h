@@ -29,6 +29,11 @@ class TPluginLibrary {
     return reinterpret_cast<F>(Resolve(name));
   }
 
+  // Runs a function plug-in on a bet-list file: load, RunApp, unload. False (and the
+  // user told) when the library does not load or has no RunApp.
+  static bool RunFunctionPlugin(const QString &libraryPath, const QString &chipFile,
+                                void *appWindow);
+
   // A text handed out by a plug-in, copied; null reads as empty.
   static QString CopyText(const char *text);
 

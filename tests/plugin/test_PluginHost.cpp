@@ -306,3 +306,19 @@ TEST_F(PluginSet, FailedPluginIsAskedAboutAndIgnoredOnYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FunctionPlugin, RunAppGetsTheBetListFile) {
+  const QString list = TestTempRoot() + QStringLiteral("/list.qef");
+  QFile::remove(list + QStringLiteral(".log"));
+  ASSERT_TRUE(TPluginLibrary::RunFunctionPlugin(PluginPath("tp_func"), list, nullptr));
+  QFile log(list + QStringLiteral(".log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(log.readAll()), list + u'\n');
+  TestMessages().Reset();
+  EXPECT_FALSE(TPluginLibrary::RunFunctionPlugin(PluginPath("tp_new"), list, nullptr));
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("定位应用入口函数失败!\r\n") + PluginPath("tp_new"));
+}
+
+}  // namespace
