@@ -9,13 +9,13 @@
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
-#include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
