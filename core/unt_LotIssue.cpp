@@ -1,6 +1,6 @@
 #include "core/unt_LotIssue.h"
 
-#include "core/unt_AChipFunc.h"
+#include "core/unt_LtcFunc_Base.h"
 #include "core/unt_TextFunc.h"
 
 #include <QHash>
@@ -149,16 +149,11 @@ QString NumberListText(const std::vector<int> &numbers) {
 
 // Shared numbers of two ticket texts; -1 when either is no readable ticket.
 int HitCountText(const QString &a, const QString &b) {
-  TBinChipF ca, cb;
   try {
-    TAChipFunc::TextToBChipF(a, ca);
-    TAChipFunc::TextToBChipF(b, cb);
+    return TLtcFuncBase::HitCountText(a, b);
   } catch (const EQelError &) {
     return -1;
   }
-  int hits = 0;
-  for (int i = 0; i < 7; ++i) hits += std::popcount(unsigned(ca[i] & cb[i]));
-  return hits;
 }
 
 }  // namespace
@@ -342,8 +337,8 @@ void TLotIssue::GetBlueHistory(const QString &issue, int count, std::vector<int>
       QStringLiteral("SELECT Result2 FROM FL_Issue WHERE Result2 IS NOT NULL AND Result2 <> '' "
                      "AND LotIssue < ? ORDER BY LotIssue DESC LIMIT ?"),
       {issue, count});
-  while (q.next())
-    blues.push_back(TTextFunc::StrToIntDef(TTextFunc::Trim(q.value(0).toString()), 0));
+  // A blue outside 1..16 comes back as 0, so that no caller indexes outside its table.
+  while (q.next()) blues.push_back(ParseBlue(q.value(0).toString()));
 }
 
 QString TLotIssue::GoldenPick(const QString &issue, int historyCount, const QString &windows,
