@@ -5,17 +5,18 @@
 #include "core/unt_Combination.h"
 #include "core/unt_Errors.h"
 #include "core/unt_LotteryVar.h"
+#include "core/unt_LtcFunc_Base.h"
 #include "core/unt_Progress.h"
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
-#include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -459,26 +460,14 @@ qint64 TChip::PostProcess() {
     return 0;
   }
   const qint64 perRecord = b / qint64(copy.size());
-  // Seven position sets: reds 1-6, blue 7; bit v = number v.
-  quint64 sets[7] = {};
-  const QStringList items = (Selection + u',').split(u',');
-  for (int p = 0; p < 7 && p < items.size(); ++p) {
-    const QStringList nums = TTextFunc::Trim(items.at(p)).split(u' ', Qt::SkipEmptyParts);
-    for (const QString &x : nums) {
-      bool ok = false;
-      const int v = x.toInt(&ok);
-      if (ok && v >= 0 && v < 64) sets[p] |= quint64(1) << v;
-    }
-  }
+  TPosSets sets;
+  TLtcFuncBase::ListToPosSets(Selection, sets);
   TArrBinChipF kept;
   for (const TBinChipF &t : copy) {
     TBinChipD d;
     TAChipFunc::BChipFToBChipD(t, d);
     d[6] = 0;
-    bool in = true;
-    for (int p = 0; p < 7 && in; ++p)
-      if (d[p] != 0 && !(sets[p] >> d[p] & 1)) in = false;
-    if (in) kept.push_back(t);
+    if (TLtcFuncBase::AllInPosSets(d, sets)) kept.push_back(t);
   }
   s.Clear();
   s.WriteAll(kept, qint64(kept.size()) * perRecord);

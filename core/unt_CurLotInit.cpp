@@ -18,16 +18,17 @@ constexpr QFileDevice::Permissions kOwnerOnly =
 
 void SetWorkFile(QString &global, const QString &bareName) { global = WorkDir + bareName; }
 
-void BeforeWorkFolder() {}
-void AfterWorkFolder() {}
-
-}  // namespace
-
-QString TLotteryInit::WorkFolder() {
+// The work folder of the current user, ending in "/".
+QString WorkFolder() {
   QString base = TShareFunc::CommonAppDataPath();
   if (!base.endsWith(u'/')) base += u'/';
   return base + QStringLiteral("vardo/qel/");
 }
+
+void BeforeWorkFolder() {}
+void AfterWorkFolder() {}
+
+}  // namespace
 
 void TLotteryInit::Init() {
   BuildConnectionString();

@@ -1,6 +1,6 @@
 #include "core/unt_LotIssue.h"
 
-#include "core/unt_AChipFunc.h"
+#include "core/unt_LtcFunc_Base.h"
 #include "core/unt_TextFunc.h"
 
 #include <QHash>
@@ -149,16 +149,11 @@ QString NumberListText(const std::vector<int> &numbers) {
 
 // Shared numbers of two ticket texts; -1 when either is no readable ticket.
 int HitCountText(const QString &a, const QString &b) {
-  TBinChipF ca, cb;
   try {
-    TAChipFunc::TextToBChipF(a, ca);
-    TAChipFunc::TextToBChipF(b, cb);
+    return TLtcFuncBase::HitCountText(a, b);
   } catch (const EQelError &) {
     return -1;
   }
-  int hits = 0;
-  for (int i = 0; i < 7; ++i) hits += std::popcount(unsigned(ca[i] & cb[i]));
-  return hits;
 }
 
 }  // namespace

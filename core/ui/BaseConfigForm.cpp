@@ -82,6 +82,9 @@ TfrmBaseConfig::TfrmBaseConfig(TUnDoList *undoList, QWidget *parent)
   setWindowTitle(QStringLiteral("系统配置"));
   setModal(true);
   BuildControls();
+}
+
+void TfrmBaseConfig::FormCreate() {
   ShowSystemInfo();
   LoadSettings();
   FormCreateHook();
@@ -91,6 +94,7 @@ TfrmBaseConfig::~TfrmBaseConfig() = default;
 
 bool TfrmBaseConfig::Execute(TUnDoList *undoList, QWidget *parent) {
   TfrmBaseConfig dlg(undoList, parent);
+  dlg.FormCreate();
   dlg.exec();
   return dlg.Applied();
 }

@@ -21,8 +21,13 @@ class TfrmBaseConfig : public QDialog {
 
  public:
   // The undo list takes the undo settings when they are applied (may be null).
+  // Builds the controls only; FormCreate fills them.
   explicit TfrmBaseConfig(TUnDoList *undoList, QWidget *parent = nullptr);
   ~TfrmBaseConfig() override;
+
+  // System information, then the stored settings, then the hook of a derived form.
+  // Called once after construction, so that the virtuals reach the derived form.
+  void FormCreate();
 
   // Opens the dialog modally; true when settings were applied.
   static bool Execute(TUnDoList *undoList, QWidget *parent = nullptr);

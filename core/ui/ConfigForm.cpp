@@ -6,6 +6,7 @@ TfrmConfig::TfrmConfig(TUnDoList *undoList, QWidget *parent) : TfrmBaseConfig(un
 
 bool TfrmConfig::Execute(TUnDoList *undoList, QWidget *parent) {
   TfrmConfig dlg(undoList, parent);
+  dlg.FormCreate();
   dlg.exec();
   return dlg.Applied();
 }

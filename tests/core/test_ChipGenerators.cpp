@@ -288,6 +288,23 @@ TEST_F(ChipGenTest, WheelCoverWithoutWheelLeavesTheList) {
   EXPECT_EQ(ListTexts(), list);
 }
 
+TEST_F(ChipGenTest, CancelledWheelCoverChangesNothing) {
+  // The union has eleven reds; the "中6保3" fixture for them holds all 462 tickets.
+  const QStringList list = {QStringLiteral("01 02 03 04 05 06 + 01"),
+                            QStringLiteral("06 07 08 09 10 11 + 01")};
+  SetList(list);
+  TestProgress().cancelAt = 200;
+  EXPECT_EQ(chip->SpecialShrink(103, 0), -1);
+  EXPECT_EQ(ListTexts(), list);
+  EXPECT_EQ(CurChipStream->BetCount, 2);
+  EXPECT_TRUE(TestMessages().entries.empty());
+
+  TestProgress().cancelAt = 0;
+  const qint64 kept = chip->SpecialShrink(103, 0);
+  EXPECT_GE(kept, 1);
+  EXPECT_LE(kept, 2);
+}
+
 TEST_F(ChipGenTest, BuildStandardWheelLeavesTheCurrentList) {
   const QStringList list = {QStringLiteral("01 02 03 04 05 06 + 01")};
   SetList(list);

@@ -48,6 +48,14 @@ TEST_F(DataModule, FailingStatementRollsTheWholeScriptBack) {
   EXPECT_EQ(RowCount(QStringLiteral("FL_Issue")), 2);
 }
 
+TEST_F(DataModule, OneLineIsOneStatementEvenWithoutAnAuthorizer) {
+  EXPECT_EQ(db->ExecScript(Lines({"DELETE FROM FL_Issue; DROP TABLE FL_KJStat"})), 0);
+  EXPECT_EQ(RowCount(QStringLiteral("FL_KJStat")), 0);
+  EXPECT_EQ(db->GetScalarInt(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?"),
+                             -1, {QStringLiteral("FL_KJStat")}),
+            1);
+}
+
 TEST_F(DataModule, ScriptFileMissingRunsNothing) {
   EXPECT_EQ(db->ExecScriptFile(fileName + QStringLiteral(".nothere.sql")), 0);
   EXPECT_FALSE(db->LastError().isEmpty());
@@ -94,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         AuthCase{"INSERT INTO FL_MediaCommend (LotIssue, MediaName, Commend) SELECT LotIssue, "
                  "'m', Result FROM FL_Issue WHERE LotIssue = '2003001'",
                  true},
-        AuthCase{"DROP TABLE FL_KJStat", false}, AuthCase{"DELETE FROM FL_KJStat", false},
+        AuthCase{"DROP TABLE FL_KJStat", false},
+        AuthCase{"DELETE FROM FL_Issue WHERE LotIssue = 'x'; DROP TABLE FL_KJStat", false},
+        AuthCase{"DELETE FROM FL_KJStat", false},
         AuthCase{"INSERT INTO Sys_FltModel (ModelName) VALUES ('x')", false},
         AuthCase{"UPDATE FL_Issue SET Result = (SELECT ModelText FROM Sys_FltModel)", false},
         AuthCase{"CREATE TABLE evil (a)", false}, AuthCase{"PRAGMA user_version = 7", false},

@@ -67,6 +67,7 @@ class SettingsDialogTest : public ::testing::Test {
 TEST_F(SettingsDialogTest, DefaultsAndCancelWritesNothing) {
   TUnDoList undo;
   TfrmConfig dlg(&undo);
+  dlg.FormCreate();
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("系统设置"));
   EXPECT_EQ(dlg.pageConfig->count(), 3);
   EXPECT_EQ(dlg.pageConfig->tabText(1), QStringLiteral(" 投注设置 "));
@@ -99,6 +100,7 @@ TEST_F(SettingsDialogTest, DefaultsAndCancelWritesNothing) {
 TEST_F(SettingsDialogTest, ApplyWritesEveryKey) {
   TUnDoList undo;
   TfrmConfig dlg(&undo);
+  dlg.FormCreate();
   dlg.btnApply->click();
   const struct {
     const char *key;
@@ -133,6 +135,7 @@ TEST_F(SettingsDialogTest, ApplyTakesEffect) {
   TUnDoList undo;
   {
     TfrmConfig dlg(&undo);
+    dlg.FormCreate();
     dlg.chkReDo->setChecked(false);
     EXPECT_FALSE(dlg.edtRedoTimes->isEnabled());
     dlg.chkReDo->setChecked(true);
@@ -165,6 +168,7 @@ TEST_F(SettingsDialogTest, ApplyTakesEffect) {
 
   // Reopens where it was left, with the stored values.
   TfrmConfig again(&undo);
+  again.FormCreate();
   EXPECT_EQ(again.pageConfig->currentIndex(), 2);
   EXPECT_TRUE(again.rdbUseProxy->isChecked());
   EXPECT_EQ(again.edtProxyIP->text(), QStringLiteral("10.0.0.1"));
@@ -179,6 +183,7 @@ TEST_F(SettingsDialogTest, ThreeWayQuestionsReadTheirValues) {
   Seed({QStringLiteral("ClearFlt4Load=2"), QStringLiteral("SaveFlt2Batch=7"),
         QStringLiteral("rdbNotUseProxy=1"), QStringLiteral("rdbUseSysProxy=0")});
   TfrmConfig dlg(nullptr);
+  dlg.FormCreate();
   EXPECT_TRUE(dlg.rdbClearFltBeforeLoad[2]->isChecked());
   EXPECT_TRUE(dlg.rdbIsSaveFlt2Batch[0]->isChecked());
   EXPECT_TRUE(dlg.rdbNotUseProxy->isChecked());
