@@ -15,8 +15,8 @@ class TExtIniFile {
   void ReadSectionKeys(const QString &section, QStringList &keys) const;
 
   // Each write saves the whole file atomically. A section, key or value holding a line
-  // break (or a key holding "=" or starting with "[") is refused with EConvertError; a failed save raises
-  // EFileError and leaves the file on disk as it was.
+  // break (or a key holding "=" or starting with "[") is refused with EConvertError; a failed save
+  // raises EFileError and leaves the file on disk as it was.
   void WriteString(const QString &section, const QString &key, const QString &value);
   void WriteInteger(const QString &section, const QString &key, int value);
   void WriteBool(const QString &section, const QString &key, bool value);
