@@ -205,6 +205,13 @@ TEST_F(IniFile, FailedSaveRaisesAndKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Disk(), before);
     EXPECT_EQ(ini.ReadString(U("S"), U("k"), QString()), U("旧值"));
+
+    // A file that exists but cannot be read is never replaced by the few lines written.
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    TExtIniFile unreadable(path);
+    EXPECT_THROW(unreadable.WriteString(U("S"), U("k"), U("new")), EFileError);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Disk(), before);
   }
 
   // A path that is a folder.
