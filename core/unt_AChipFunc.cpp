@@ -292,9 +292,12 @@ void TAChipFunc::IntersectChips(const TBinChipF &a, const TBinChipF &b, TBinChip
 
 void TAChipFunc::CheckIllegalChars(const QString &text, QString &msg) {
   msg.clear();
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
     if (c == u' ' || c == u'+' || (c >= u'0' && c <= u'9')) continue;
-    msg = text + QStringLiteral(" 包含非法字符：") + c;
+    // A character outside the basic plane is named whole, not by half of its pair.
+    const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    msg = text + QStringLiteral(" 包含非法字符：") + text.mid(i, pair ? 2 : 1);
     return;
   }
 }

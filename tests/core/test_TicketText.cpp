@@ -135,6 +135,8 @@ TEST(TicketText, DescriptionsAndChecks) {
   EXPECT_EQ(msg, U("01 a2 , 包含非法字符：a"));
   TAChipFunc::CheckIllegalChars(U("01，02"), msg);
   EXPECT_EQ(msg, U("01，02 包含非法字符：，"));
+  TAChipFunc::CheckIllegalChars(U("01 😀"), msg);
+  EXPECT_EQ(msg, U("01 😀 包含非法字符：😀"));
 }
 
 TEST(TicketText, SetOperations) {
