@@ -1,7 +1,11 @@
+#include "core/LotAdoDM.h"
 #include "core/ui/unt_UiSeams.h"
+#include "core/unt_CurLotInit.h"
 #include "core/unt_Errors.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
+#include "filter/unt_Filter_CallBack.h"
+#include "filter/unt_Filter_Dll.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -33,9 +37,20 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("vardo"));
   QCoreApplication::setApplicationName(QStringLiteral("qel"));
   InstallUiSeams();
+  TLotteryInit::Init();
+  // A database that cannot be opened is not fatal: the program runs on without data.
+  TdmLottery lottery;
+  dmLottery = &lottery;
+  lottery.OpenDatabase(ConnectionString);
+  TDllFilter::RegisterWithFactory();
+  TCommCall::RegisterDataCodes();
+
   QMainWindow window;
   window.setWindowTitle(CurLotInfo.LotteryName);
   window.resize(1024, 720);
+  TDllFilterBase::SetAppWindow(&window);
   window.show();
-  return app.exec();
+  const int rc = app.exec();
+  dmLottery = nullptr;
+  return rc;
 }
