@@ -179,6 +179,9 @@ TEST(ShareFunc, ProgramFolderAndCaseBlindPaths) {
   EXPECT_EQ(app, QCoreApplication::applicationDirPath() + u'/');
   EXPECT_FALSE(TShareFunc::CommonAppDataPath().isEmpty());
   EXPECT_TRUE(TShareFunc::CommonAppDataPath().startsWith(TestTempRoot()));
+  QString special;
+  TShareFunc::GetSpecialFolder(QStandardPaths::GenericDataLocation, special);
+  EXPECT_EQ(special, TShareFunc::CommonAppDataPath());
 
   QTemporaryDir tmp;
   const QString base = tmp.path();
