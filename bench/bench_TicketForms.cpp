@@ -18,8 +18,8 @@ const TArrBinChipF &AllTickets() {
             for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
               for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
                 for (int b = 1; b <= 16; ++b) {
-                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]),
-                               quint8(r[4]), quint8(r[5]), quint8(b)}};
+                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]), quint8(r[4]),
+                               quint8(r[5]), quint8(b)}};
                   TBinChipF f;
                   TAChipFunc::BChipDToBChipF(d, f);
                   v.push_back(f);

@@ -33,7 +33,11 @@ sqlite3 *SqliteHandle(const QSqlDatabase &db) {
 int AuthorizerCallback(void *userData, int action, const char *a1, const char *a2,
                        const char *dbName, const char *trigger) {
   auto *auth = static_cast<TSqlAuthorizer *>(userData);
-  return auth->Allow(action, a1, a2, dbName, trigger) ? SQLITE_OK : SQLITE_DENY;
+  try {
+    return auth->Allow(action, a1, a2, dbName, trigger) ? SQLITE_OK : SQLITE_DENY;
+  } catch (...) {
+    return SQLITE_DENY;  // nothing may unwind through SQLite
+  }
 }
 
 // Installs an authorizer on the connection for the life of the object.

@@ -26,6 +26,7 @@ bool TdmLottery::OpenDatabase(const QString &connectionString) {
     return false;
   }
   if (!OpenFile(fileName)) return false;
+  if (!existed) QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
   // Refuse a file that is not a database before anything writes to it.
   const int version = GetScalarInt(QStringLiteral("PRAGMA user_version"), -1);

@@ -231,8 +231,7 @@ void TAChipFunc::SetSingleBlue(TBinChipF &chip, quint8 blue) {
 
 namespace {
 [[noreturn]] void Abstract(const char *name) {
-  throw EAbstractError(
-      QStringLiteral("%1 没有为本彩种实现").arg(QString::fromLatin1(name)));
+  throw EAbstractError(QStringLiteral("%1 没有为本彩种实现").arg(QString::fromLatin1(name)));
 }
 }  // namespace
 
@@ -265,7 +264,8 @@ qint64 TAChipFunc::GetTextBetCount(const QString &text) {
 void TAChipFunc::DescribeChip(const TBinChipF &chip, QString &text) {
   const int reds = std::popcount(chip.RedBits() | (quint64(chip[4] & 0xFE) << 32));
   const int blues = std::popcount(chip.BlueBits());
-  text = QStringLiteral("%1 个红球，%2 个蓝球，共 %3 注").arg(reds).arg(blues).arg(GetBetCount(chip));
+  text =
+      QStringLiteral("%1 个红球，%2 个蓝球，共 %3 注").arg(reds).arg(blues).arg(GetBetCount(chip));
 }
 
 void TAChipFunc::DescribeText(const QString &text, QString &out) {
@@ -292,9 +292,12 @@ void TAChipFunc::IntersectChips(const TBinChipF &a, const TBinChipF &b, TBinChip
 
 void TAChipFunc::CheckIllegalChars(const QString &text, QString &msg) {
   msg.clear();
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
     if (c == u' ' || c == u'+' || (c >= u'0' && c <= u'9')) continue;
-    msg = text + QStringLiteral(" 包含非法字符：") + c;
+    // A character outside the basic plane is named whole, not by half of its pair.
+    const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    msg = text + QStringLiteral(" 包含非法字符：") + text.mid(i, pair ? 2 : 1);
     return;
   }
 }
@@ -373,8 +376,12 @@ void TAChipFunc::GetNeighbourTickets(const TBinChipD &chip, TArrBinChipD &ticket
   for (int i = 0; i < 6; ++i) {
     if (chip[i] <= prev || chip[i] > 33)
       throw EConvertError(QStringLiteral("不是 01-33 的六个升序红球：%1 %2 %3 %4 %5 %6")
-                              .arg(chip[0]).arg(chip[1]).arg(chip[2])
-                              .arg(chip[3]).arg(chip[4]).arg(chip[5]));
+                              .arg(chip[0])
+                              .arg(chip[1])
+                              .arg(chip[2])
+                              .arg(chip[3])
+                              .arg(chip[4])
+                              .arg(chip[5]));
     prev = chip[i];
   }
   tickets.clear();
@@ -408,7 +415,8 @@ struct FeatureTable {
       const int t = n % 10;
       c[OddEven][n] = n % 2 ? '1' : '0';
       static const int primes[] = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
-      c[Prime][n] = std::find(std::begin(primes), std::end(primes), n) != std::end(primes) ? '1' : '0';
+      c[Prime][n] =
+          std::find(std::begin(primes), std::end(primes), n) != std::end(primes) ? '1' : '0';
       c[Mod3][n] = char('0' + n % 3);
       c[TailPrime][n] = (t == 1 || t == 2 || t == 3 || t == 5 || t == 7) ? '1' : '0';
       c[TailBigSmall][n] = t >= 5 ? '1' : '0';
@@ -430,7 +438,9 @@ QString FeatureString(const TBinChipD &chip, Feature f) {
 QString TAChipFunc::OddEvenPattern(const TBinChipD &chip) { return FeatureString(chip, OddEven); }
 QString TAChipFunc::PrimePattern(const TBinChipD &chip) { return FeatureString(chip, Prime); }
 QString TAChipFunc::Mod3Pattern(const TBinChipD &chip) { return FeatureString(chip, Mod3); }
-QString TAChipFunc::TailPrimePattern(const TBinChipD &chip) { return FeatureString(chip, TailPrime); }
+QString TAChipFunc::TailPrimePattern(const TBinChipD &chip) {
+  return FeatureString(chip, TailPrime);
+}
 QString TAChipFunc::TailBigSmallPattern(const TBinChipD &chip) {
   return FeatureString(chip, TailBigSmall);
 }

@@ -134,7 +134,8 @@ int TAChipFuncBase::GetRedComboIndex(const TBinChipD &chip) {
   for (int i = 0; i < 6; ++i) {
     const int a = chip[i];
     if (a <= prev || a > 33)
-      throw EConvertError(QStringLiteral("红球 %1 不是 01-33 的升序号码").arg(a, 2, 10, QChar(u'0')));
+      throw EConvertError(
+          QStringLiteral("红球 %1 不是 01-33 的升序号码").arg(a, 2, 10, QChar(u'0')));
     rank += kCombo.cum[i][a];
     prev = a;
   }

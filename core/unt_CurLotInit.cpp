@@ -18,17 +18,16 @@ constexpr QFileDevice::Permissions kOwnerOnly =
 
 void SetWorkFile(QString &global, const QString &bareName) { global = WorkDir + bareName; }
 
-// The work folder of the current user, ending in "/".
-QString WorkFolder() {
-  QString base = TShareFunc::CommonAppDataPath();
-  if (!base.endsWith(u'/')) base += u'/';
-  return base + QStringLiteral("vardo/qel/");
-}
-
 void BeforeWorkFolder() {}
 void AfterWorkFolder() {}
 
 }  // namespace
+
+QString TLotteryInit::WorkFolder() {
+  QString base = TShareFunc::CommonAppDataPath();
+  if (!base.endsWith(u'/')) base += u'/';
+  return base + QStringLiteral("vardo/qel/");
+}
 
 void TLotteryInit::Init() {
   BuildConnectionString();

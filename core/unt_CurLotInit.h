@@ -13,4 +13,7 @@ class TLotteryInit {
   // Creates the work folder (owner-only), names the work files, opens "qel.ini"
   // (written with the defaults when it does not exist yet) and reads the settings.
   static void InitWorkFolder();
+
+  // The work folder of the current user, ending in "/" (what Init puts into WorkDir).
+  static QString WorkFolder();
 };

@@ -23,7 +23,12 @@ bool HasBreak(const QString &s) { return s.contains(u'\r') || s.contains(u'\n');
 }  // namespace
 
 TExtIniFile::TExtIniFile(const QString &fileName) : FileName(fileName) {
-  Lines = TTextFunc::LoadAnsiLines(fileName);
+  if (!QFileInfo::exists(fileName)) return;
+  QByteArray bytes;
+  if (TTextFunc::ReadFileBytes(fileName, bytes, &m_loadError))
+    Lines = TTextFunc::SplitLines(TTextFunc::FromAnsi(bytes));
+  else if (m_loadError.isEmpty())
+    m_loadError = QStringLiteral("无法读取");
 }
 
 int TExtIniFile::FindSection(const QString &section) const {
@@ -142,4 +147,10 @@ void TExtIniFile::EraseSection(const QString &section) {
   }
 }
 
-void TExtIniFile::Save() { TTextFunc::SaveAnsiLines(FileName, Lines); }
+void TExtIniFile::Save() {
+  // Saving what was not read would replace the whole file by the few lines written since.
+  if (!m_loadError.isEmpty())
+    throw EFileError(
+        QStringLiteral("设置文件 %1 无法读取（%2），不能写入").arg(FileName, m_loadError));
+  TTextFunc::SaveAnsiLines(FileName, Lines);
+}

@@ -1,6 +1,7 @@
 #include "core/unt_LotIssue.h"
 
 #include "core/unt_LtcFunc_Base.h"
+#include "core/unt_Progress.h"
 #include "core/unt_TextFunc.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -442,11 +444,17 @@ int TMediaFunc::UpdateMatchStats() {
       rows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
   }
   if (rows.empty()) return 0;
+  // The window is worth showing only for more than a few rows.
+  std::optional<TProgressScope> progress;
+  if (rows.size() > 20)
+    progress.emplace(int(rows.size()), QStringLiteral("正在进行历史媒体数据统计，请稍等 ..."));
   const bool inTrans = db.BeginTrans();
   QString lastIssue;
   QString draw;
   bool first = true;
+  int done = 0;
   for (const TRow &r : rows) {
+    if (progress) TProgress::SetPosition(++done, false);
     if (first || r.Issue != lastIssue) {
       first = false;
       lastIssue = r.Issue;

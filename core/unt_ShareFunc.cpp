@@ -108,8 +108,8 @@ QString TShareFunc::ResolvePath(const QString &base, const QString &relativeName
 }
 
 QString TShareFunc::AppPath(const QString &relativeName) {
-  QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                             : QDir::currentPath();
+  QString dir =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
   if (!dir.endsWith(u'/')) dir += u'/';
   if (relativeName.isEmpty()) return dir;
   return ResolvePath(dir, relativeName);

@@ -73,7 +73,8 @@ QString TTextFunc::FromAnsi(const QByteArray &bytes) {
   qsizetype start = 0, i = 0;
   const qsizetype n = bytes.size();
   auto flush = [&](qsizetype end) {
-    if (end > start) out += QStringDecoder("GB18030").decode(QByteArrayView(bytes).sliced(start, end - start));
+    if (end > start)
+      out += QStringDecoder("GB18030").decode(QByteArrayView(bytes).sliced(start, end - start));
   };
   while (i < n) {
     const auto c = static_cast<unsigned char>(bytes.at(i));
@@ -124,8 +125,7 @@ int TTextFunc::StrToIntDef(const QString &s, int def) {
 
 int TTextFunc::StrToInt(const QString &s) {
   int v;
-  if (!TryStrToInt(s, v))
-    throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(s));
+  if (!TryStrToInt(s, v)) throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(s));
   return v;
 }
 
@@ -152,7 +152,8 @@ bool TTextFunc::WriteFileAtomic(const QString &path, const QByteArray &bytes, QS
     return false;
   }
   if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.error() == QFileDevice::NoError ? QStringLiteral("写入不完整") : f.errorString();
+    if (error)
+      *error = f.error() == QFileDevice::NoError ? QStringLiteral("写入不完整") : f.errorString();
     f.cancelWriting();
     return false;
   }

@@ -1,4 +1,5 @@
 #include "core/unt_LotIssue.h"
+#include "tests/common/TestSupport.h"
 #include "tests/core/test_DatabaseFixture.h"
 
 #include <QSqlQuery>
@@ -370,5 +371,27 @@ TEST_F(MediaStats, ScoresOnlyAgainstTheDrawOfTheirOwnIssue) {
 }
 
 TEST_F(DbTest, MediaUpdateWithNothingToScore) { EXPECT_EQ(TMediaFunc::UpdateMatchStats(), 0); }
+
+TEST_F(DbTest, MediaUpdateShowsProgressOnlyForMoreThanTwentyRows) {
+  AddDraw(QStringLiteral("2025001"), QStringLiteral("01 02 03 04 05 06"), QStringLiteral("01"));
+  auto addRows = [&](int from, int count) {
+    for (int i = from; i < from + count; ++i)
+      ASSERT_TRUE(db->ExecSQL(QStringLiteral("INSERT INTO FL_MediaCommend (LotIssue, MediaName, "
+                                             "Commend) VALUES ('2025001', ?, '01 02 + 01')"),
+                              {QStringLiteral("m%1").arg(i)}));
+  };
+  addRows(0, 20);
+  EXPECT_EQ(TMediaFunc::UpdateMatchStats(), 1);
+  EXPECT_EQ(TestProgress().reports, 0);
+  addRows(20, 21);
+  EXPECT_EQ(TMediaFunc::UpdateMatchStats(), 1);
+  EXPECT_EQ(TestProgress().max, 21);
+  EXPECT_EQ(TestProgress().position, 21);
+  EXPECT_EQ(TestProgress().info, QStringLiteral("正在进行历史媒体数据统计，请稍等 ..."));
+  EXPECT_GE(TestProgress().closes, 1);
+  EXPECT_FALSE(TestProgress().visible);
+  EXPECT_EQ(db->GetScalarInt(QStringLiteral("SELECT SUM(MatchNum) FROM FL_MediaCommend"), 0),
+            41 * 3);
+}
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST_F(IniFile, WritesCodePage936WithCrLf) {
 }
 
 TEST_F(IniFile, LookupRules) {
-  Put(Gbk("[system]\r\n"
+  Put(
+      Gbk("[system]\r\n"
           "showchipinfo=1\r\n"
           "a=b=c\r\n"
           "empty=\r\n"
@@ -85,14 +86,15 @@ TEST_F(IniFile, LookupRules) {
       {"SYSTEM", "a", "b=c"},           // header in other letter case, value keeps "="
       {"SYSTEM", "ShowChipInfo", "D"},  // keys are case-sensitive
       {"SYSTEM", "showchipinfo", "1"},
-      {"SYSTEM", "empty", ""},  // an empty value is not the default
+      {"SYSTEM", "empty", ""},   // an empty value is not the default
       {"SYSTEM", "after", "D"},  // an empty line ends the section
-      {"Other", "x", "D"},      // the header with a trailing blank is not found
+      {"Other", "x", "D"},       // the header with a trailing blank is not found
       {"中文", "键", "值"},      // LF-only lines, Chinese names
       {"none", "a", "D"},
   };
   for (const auto &r : reads)
-    EXPECT_EQ(ini.ReadString(U(r.section), U(r.key), U("D")), U(r.value)) << r.section << " " << r.key;
+    EXPECT_EQ(ini.ReadString(U(r.section), U(r.key), U("D")), U(r.value))
+        << r.section << " " << r.key;
   EXPECT_EQ(ini.ReadInteger(U("SYSTEM"), U("num"), -1), -1);
   EXPECT_EQ(ini.ReadInteger(U("SYSTEM"), U("lead"), -1), 7);
   EXPECT_EQ(ini.ReadInteger(U("SYSTEM"), U("bad"), -1), -1);
@@ -121,12 +123,12 @@ TEST_F(IniFile, SectionKeysNeedTheFileOnDisk) {
 TEST_F(IniFile, WritesKeepOrderAndPlaceNewKeys) {
   Put("[A]\r\nk1=1\r\nk2=2\r\n\r\nlate=0\r\n[B]\r\nb=1\r\n[a]\r\ndup=1\r\n[C]\r\n");
   TExtIniFile ini(path);
-  ini.WriteString(U("a"), U("k2"), U("two"));   // replaced in place
-  ini.WriteString(U("A"), U("late"), U("9"));   // before the empty line: a second line
-  ini.WriteString(U("A"), U("dup"), U("x"));    // only the first header counts
-  ini.WriteString(U("B"), U("b2"), U("y"));     // before the next header
-  ini.WriteString(U("C"), U("c"), U("z"));      // header is the last line
-  ini.WriteString(U("D"), U("d"), U("w"));      // new section at the end, no blank line
+  ini.WriteString(U("a"), U("k2"), U("two"));  // replaced in place
+  ini.WriteString(U("A"), U("late"), U("9"));  // before the empty line: a second line
+  ini.WriteString(U("A"), U("dup"), U("x"));   // only the first header counts
+  ini.WriteString(U("B"), U("b2"), U("y"));    // before the next header
+  ini.WriteString(U("C"), U("c"), U("z"));     // header is the last line
+  ini.WriteString(U("D"), U("d"), U("w"));     // new section at the end, no blank line
   EXPECT_EQ(Disk(), QByteArray("[A]\r\nk1=1\r\nk2=two\r\nlate=9\r\ndup=x\r\n\r\nlate=0\r\n"
                                "[B]\r\nb=1\r\nb2=y\r\n[a]\r\ndup=1\r\n[C]\r\nc=z\r\n"
                                "[D]\r\nd=w\r\n"));
@@ -175,7 +177,8 @@ TEST_F(IniFile, FailedSaveRaisesAndKeepsTheOldFile) {
   TExtIniFile ini(path);
 
   // A file larger than the process may write: the save fails at any privilege.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &old);
   rlimit saved{};
@@ -198,10 +201,17 @@ TEST_F(IniFile, FailedSaveRaisesAndKeepsTheOldFile) {
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_THROW(ini.WriteString(U("S"), U("k"), U("new")), EFileError);
     EXPECT_THROW(ini.EraseSection(U("S")), EFileError);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Disk(), before);
     EXPECT_EQ(ini.ReadString(U("S"), U("k"), QString()), U("旧值"));
+
+    // A file that exists but cannot be read is never replaced by the few lines written.
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    TExtIniFile unreadable(path);
+    EXPECT_THROW(unreadable.WriteString(U("S"), U("k"), U("new")), EFileError);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Disk(), before);
   }
 
   // A path that is a folder.

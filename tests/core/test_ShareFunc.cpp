@@ -38,11 +38,12 @@ TEST(ShareFunc, CombinationsExactAndOverflowFails) {
       {66, 33, 0, 7219428434016265740LL},  // the largest central value of 64 bits
   };
   for (const auto &c : cases)
-    EXPECT_EQ(TShareFunc::Combinations(c.n, c.k, c.fixed), c.value) << c.n << " " << c.k << " " << c.fixed;
+    EXPECT_EQ(TShareFunc::Combinations(c.n, c.k, c.fixed), c.value)
+        << c.n << " " << c.k << " " << c.fixed;
   for (int n = 0; n <= 49; ++n)
     for (int k = 1; k <= n; ++k)
-      ASSERT_EQ(TShareFunc::Combinations(n, k), TShareFunc::Combinations(n - 1, k - 1) +
-                                                  TShareFunc::Combinations(n - 1, k))
+      ASSERT_EQ(TShareFunc::Combinations(n, k),
+                TShareFunc::Combinations(n - 1, k - 1) + TShareFunc::Combinations(n - 1, k))
           << n << " " << k;
   EXPECT_THROW(TShareFunc::Combinations(67, 33), EQelError);
   EXPECT_THROW(TShareFunc::Combinations(100, 50, 0), EQelError);
@@ -178,6 +179,9 @@ TEST(ShareFunc, ProgramFolderAndCaseBlindPaths) {
   EXPECT_EQ(app, QCoreApplication::applicationDirPath() + u'/');
   EXPECT_FALSE(TShareFunc::CommonAppDataPath().isEmpty());
   EXPECT_TRUE(TShareFunc::CommonAppDataPath().startsWith(TestTempRoot()));
+  QString special;
+  TShareFunc::GetSpecialFolder(QStandardPaths::GenericDataLocation, special);
+  EXPECT_EQ(special, TShareFunc::CommonAppDataPath());
 
   QTemporaryDir tmp;
   const QString base = tmp.path();

@@ -40,7 +40,8 @@ TEST(TextFunc, CodePage936WritingAndReading) {
   EXPECT_EQ(TTextFunc::ToAnsi(U("双色球 ab")), QByteArray("\xCB\xAB\xC9\xAB\xC7\xF2 ab"));
   EXPECT_EQ(TTextFunc::FromAnsi(QByteArray("\xCB\xAB\xC9\xAB\xC7\xF2 ab")), U("双色球 ab"));
   // The euro sign of code page 936 is the single byte 0x80.
-  EXPECT_EQ(TTextFunc::ToAnsi(U("€5")), QByteArray("\x80" "5"));
+  EXPECT_EQ(TTextFunc::ToAnsi(U("€5")), QByteArray("\x80"
+                                                   "5"));
   EXPECT_EQ(TTextFunc::FromAnsi(QByteArray("\xD6\xD0\x80\xCE\xC4\x80")), U("中€文€"));
   // Characters outside code page 936 are kept (GB18030), not replaced by "?".
   for (const char *text : {"中\U00020000文", "a😀b"}) {
@@ -57,9 +58,17 @@ TEST(TextFunc, IntegerTexts) {
     bool ok;
     int value;
   } cases[] = {
-      {"12", true, 12},     {" 7", true, 7},   {"+3", true, 3},        {"-2147483648", true, INT_MIN},
-      {"2147483647", true, INT_MAX},           {"2147483648", false, 0}, {"5 ", false, 0},
-      {"", false, 0},       {"-", false, 0},   {"1a", false, 0},       {"\xEF\xBC\x91", false, 0},
+      {"12", true, 12},
+      {" 7", true, 7},
+      {"+3", true, 3},
+      {"-2147483648", true, INT_MIN},
+      {"2147483647", true, INT_MAX},
+      {"2147483648", false, 0},
+      {"5 ", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"1a", false, 0},
+      {"\xEF\xBC\x91", false, 0},
   };
   for (const auto &c : cases) {
     int v = -99;

@@ -10,7 +10,8 @@ namespace {
 QString U(const char *s) { return QString::fromUtf8(s); }
 
 TBinChipD Reds(int a, int b, int c, int d, int e, int f, int blue = 0) {
-  return TBinChipD{{quint8(a), quint8(b), quint8(c), quint8(d), quint8(e), quint8(f), quint8(blue)}};
+  return TBinChipD{
+      {quint8(a), quint8(b), quint8(c), quint8(d), quint8(e), quint8(f), quint8(blue)}};
 }
 
 TEST(TicketText, SplitAndJoin) {
@@ -134,6 +135,8 @@ TEST(TicketText, DescriptionsAndChecks) {
   EXPECT_EQ(msg, U("01 a2 , 包含非法字符：a"));
   TAChipFunc::CheckIllegalChars(U("01，02"), msg);
   EXPECT_EQ(msg, U("01，02 包含非法字符：，"));
+  TAChipFunc::CheckIllegalChars(U("01 😀"), msg);
+  EXPECT_EQ(msg, U("01 😀 包含非法字符：😀"));
 }
 
 TEST(TicketText, SetOperations) {
@@ -261,8 +264,8 @@ TEST(Patterns, CommaListsAndItems) {
   struct {
     const char *pattern;
     const char *list;
-  } toList[] = {{"3(10)1", "3,10,1"}, {"#*2", "#,*,2"}, {"3,10", "3,10"}, {"a(12b)", "12"},
-                {"", ""},           {"5", "5"}};
+  } toList[] = {{"3(10)1", "3,10,1"}, {"#*2", "#,*,2"}, {"3,10", "3,10"},
+                {"a(12b)", "12"},     {"", ""},         {"5", "5"}};
   for (const auto &c : toList) {
     QString list;
     TAChipFunc::PatternToCommaList(U(c.pattern), list);
@@ -271,7 +274,8 @@ TEST(Patterns, CommaListsAndItems) {
   struct {
     const char *list;
     const char *pattern;
-  } toPattern[] = {{"3,10,1", "3(10)1"}, {"3,,10", "3#(10)"}, {" 3 , 12 ", "3(12)"}, {"310", "310"}};
+  } toPattern[] = {
+      {"3,10,1", "3(10)1"}, {"3,,10", "3#(10)"}, {" 3 , 12 ", "3(12)"}, {"310", "310"}};
   for (const auto &c : toPattern) {
     QString p;
     TAChipFunc::CommaListToPattern(U(c.list), p);
@@ -328,7 +332,7 @@ TEST(RedCombos, RankExamplesAndBadInput) {
   EXPECT_EQ(TAChipFunc::GetRedComboIndex(Reds(2, 3, 4, 5, 6, 7, 9)), 201377);
   EXPECT_EQ(TAChipFunc::GetRedComboIndex(Reds(28, 29, 30, 31, 32, 33)), 1107568);
   for (const TBinChipD &bad : {Reds(0, 2, 3, 4, 5, 6), Reds(1, 2, 3, 4, 5, 34),
-                              Reds(1, 3, 2, 4, 5, 6), Reds(1, 1, 2, 3, 4, 5)}) {
+                               Reds(1, 3, 2, 4, 5, 6), Reds(1, 1, 2, 3, 4, 5)}) {
     EXPECT_THROW(TAChipFunc::GetRedComboIndex(bad), EConvertError);
     TArrBinChipD n;
     EXPECT_THROW(TAChipFunc::GetNeighbourTickets(bad, n), EConvertError);
@@ -376,7 +380,8 @@ TEST_P(Neighbours, ShareExactlyFiveReds) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, Neighbours,
                          testing::Values(Reds(1, 2, 3, 4, 5, 6), Reds(28, 29, 30, 31, 32, 33),
-                                         Reds(3, 9, 17, 22, 28, 33, 12), Reds(1, 12, 13, 14, 20, 33)));
+                                         Reds(3, 9, 17, 22, 28, 33, 12),
+                                         Reds(1, 12, 13, 14, 20, 33)));
 
 TEST(RedCombosOrder, NeighboursStartWithReplacementsOfTheLargestRed) {
   TArrBinChipD out;
