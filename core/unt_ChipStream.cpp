@@ -318,6 +318,7 @@ qint64 TChipStream::RawLoad(const QString &fileName) {
 
 qint64 TChipStream::RawSave(const QString &fileName) {
   Flush();
+  WriteHeader();
   if (IsOwnFile(fileName)) return RecordCount;
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly))
@@ -350,6 +351,7 @@ int TChipStream::SaveText(const QString &fileName) {
 
 qint64 TChipStream::SaveToFile(const QString &fileName) {
   Flush();
+  WriteHeader();
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt")) return SaveText(fileName);
   return RawSave(fileName);
 }

@@ -42,6 +42,7 @@ TChipStreamBase::TChipStreamBase(const QString &fileName) : m_fileName(fileName)
 TChipStreamBase::~TChipStreamBase() {
   try {
     Flush();
+    WriteHeader();
   } catch (...) {
     // The destructor cannot report; the file keeps what was written last.
   }
@@ -140,8 +141,8 @@ void TChipStreamBase::Flush() {
     }
     m_pending.clear();
     m_pendingBets = m_pendingCompounds = 0;
+    WriteHeader();
   }
-  WriteHeader();
 }
 
 void TChipStreamBase::WriteHeader() {
