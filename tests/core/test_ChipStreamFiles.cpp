@@ -361,6 +361,10 @@ TEST_F(ChipFilesTest, TextSortMatchesTheTextOrder) {
     });
     stream->Sort(1);
     ASSERT_EQ(Lines(), expected) << round;
+    // The text file holds the same texts.
+    const QString txt = File(QStringLiteral("sorted.txt"));
+    stream->SaveToFile(txt);
+    ASSERT_EQ(ReadBytes(txt), TTextFunc::ToAnsi(TTextFunc::JoinLines(expected))) << round;
   }
 }
 
