@@ -24,7 +24,7 @@ QString BetOverflowText() {
 }
 
 TChipStreamBase::TChipStreamBase(const QString &fileName) : m_fileName(fileName) {
-  ResetHeader();
+  TChipStreamBase::ResetHeader();  // a derived reset cannot run before the derived object exists
   m_file.setFileName(fileName);
   const bool exists = m_file.exists();
   if (!m_file.open(QIODevice::ReadWrite)) FileFailed(ChipFileErrorText());
