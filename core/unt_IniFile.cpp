@@ -72,7 +72,10 @@ void TExtIniFile::ReadSectionKeys(const QString &section, QStringList &keys) con
 }
 
 void TExtIniFile::WriteString(const QString &section, const QString &key, const QString &value) {
-  if (HasBreak(section) || HasBreak(key) || HasBreak(value) || key.contains(u'='))
+  // A break would add lines (keys or sections) of its own; a key with "=" or starting
+  // with "[" would not read back as itself.
+  if (HasBreak(section) || HasBreak(key) || HasBreak(value) || key.contains(u'=') ||
+      key.startsWith(u'['))
     throw EConvertError(
         QStringLiteral("设置项 [%1] %2 含有换行符或等号，不能写入").arg(section, key));
   const QString keyLine = key + u'=' + value;

@@ -15,7 +15,7 @@ class TExtIniFile {
   void ReadSectionKeys(const QString &section, QStringList &keys) const;
 
   // Each write saves the whole file atomically. A section, key or value holding a line
-  // break (or a key holding "=") is refused with EConvertError; a failed save raises
+  // break (or a key holding "=" or starting with "[") is refused with EConvertError; a failed save raises
   // EFileError and leaves the file on disk as it was.
   void WriteString(const QString &section, const QString &key, const QString &value);
   void WriteInteger(const QString &section, const QString &key, int value);

@@ -1,0 +1,85 @@
+// Number functions of the common-condition filter over every single ticket: the sixteen
+// all-balls values per ticket, reds only and with the blue, in ns per ticket.
+
+#include "core/unt_LotFunc.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const TArrBinChipD &AllTickets() {
+  static const TArrBinChipD all = [] {
+    TArrBinChipD v;
+    v.reserve(17721088);
+    int r[6];
+    for (r[0] = 1; r[0] <= 28; ++r[0])
+      for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
+        for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
+          for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
+            for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
+              for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
+                for (int b = 1; b <= 16; ++b)
+                  v.push_back(TBinChipD{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]),
+                                         quint8(r[4]), quint8(r[5]), quint8(b)}});
+    return v;
+  }();
+  return all;
+}
+
+// The ids of the common-condition filter, in its order.
+constexpr int kCommonIds[16] = {1, 4, 21, 27, 66, 65, 43, 44, 67, 61, 64, 41, 3, 68, 42, 62};
+
+void Report(benchmark::State &state, qint64 tickets) {
+  state.SetItemsProcessed(state.iterations() * tickets);
+  state.counters["ns_per_ticket"] =
+      benchmark::Counter(double(tickets) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+
+// Arg 0: reds only, 1: with the blue.
+void BM_CommonSixteen(benchmark::State &state) {
+  const TArrBinChipD &all = AllTickets();
+  const bool withBlue = state.range(0) != 0;
+  for (auto _ : state) {
+    unsigned sum = 0;
+    for (const TBinChipD &d : all)
+      for (int id : kCommonIds) sum += unsigned(TLotFunc::CalcFuncAll(id, d, withBlue));
+    benchmark::DoNotOptimize(sum);
+  }
+  Report(state, qint64(all.size()));
+}
+BENCHMARK(BM_CommonSixteen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One id at a time over the whole space, with the blue: where the time goes.
+void BM_OneId(benchmark::State &state) {
+  const TArrBinChipD &all = AllTickets();
+  const int id = int(state.range(0));
+  for (auto _ : state) {
+    unsigned sum = 0;
+    for (const TBinChipD &d : all) sum += unsigned(TLotFunc::CalcFuncAll(id, d, true));
+    benchmark::DoNotOptimize(sum);
+  }
+  Report(state, qint64(all.size()));
+}
+BENCHMARK(BM_OneId)
+    ->Args({1})
+    ->Args({4})
+    ->Args({21})
+    ->Args({27})
+    ->Args({66})
+    ->Args({65})
+    ->Args({43})
+    ->Args({44})
+    ->Args({67})
+    ->Args({61})
+    ->Args({64})
+    ->Args({41})
+    ->Args({3})
+    ->Args({68})
+    ->Args({42})
+    ->Args({62})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
