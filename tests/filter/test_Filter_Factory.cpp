@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // A kind that reports a fixed count and remembers how often it ran.
@@ -62,6 +64,11 @@ struct TotalCase {
   bool out;
   int runsOfSecond;
 };
+
+void PrintTo(const TotalCase &c, std::ostream *os) {
+  *os << "[" << c.tolMin << "," << c.tolMax << "] " << c.v1 << (c.t1 ? "t " : " ") << c.v2
+      << (c.t2 ? "t" : "");
+}
 
 class TotalTolerance : public testing::TestWithParam<TotalCase> {};
 
@@ -268,6 +275,9 @@ TEST_F(FilterSet, SaveRewritesTheFilterSection) {
   TFilterFactory back;
   ASSERT_TRUE(back.LoadFromFile(path));
   EXPECT_EQ(back.Count(), 1);
+
+  // A file that cannot be written says so.
+  EXPECT_THROW(set.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/set.ini"))), EFileError);
 }
 
 TEST_F(FilterSet, FailedLoadLeavesTheSetAsItWas) {
