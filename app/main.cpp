@@ -4,6 +4,8 @@
 #include "core/unt_Errors.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
+#include "filter/unt_Filter_CallBack.h"
+#include "filter/unt_Filter_Dll.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -40,10 +42,13 @@ int main(int argc, char *argv[]) {
   TdmLottery lottery;
   dmLottery = &lottery;
   lottery.OpenDatabase(ConnectionString);
+  TDllFilter::RegisterWithFactory();
+  TCommCall::RegisterDataCodes();
 
   QMainWindow window;
   window.setWindowTitle(CurLotInfo.LotteryName);
   window.resize(1024, 720);
+  TDllFilterBase::SetAppWindow(&window);
   window.show();
   const int rc = app.exec();
   dmLottery = nullptr;

@@ -10,18 +10,11 @@
 
 namespace {
 
-// Number texts "01".."33" by number, and per byte/bit of a bitmask ticket.
+// Number texts "01".."33" by number.
 struct NumberTexts {
   QString byNumber[34];
-  QString byBit[7][8];
   NumberTexts() {
     for (int n = 1; n <= 33; ++n) byNumber[n] = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    for (int i = 0; i < 7; ++i)
-      for (int bit = 0; bit < 8; ++bit) {
-        const int n = i < 5 ? 8 * i + bit + 1 : 8 * (i - 5) + bit + 1;
-        if (i == 4 && bit > 0) continue;
-        byBit[i][bit] = byNumber[n];
-      }
   }
 };
 
@@ -30,96 +23,116 @@ const NumberTexts &Texts() {
   return t;
 }
 
-// For every red byte and value: the numbers of its set bits (ascending, zero-padded to 8)
-// and how many there are.
-struct RedByteTable {
-  quint8 nums[5][256][8];
-  quint8 count[256];
-  RedByteTable() {
-    std::memset(nums, 0, sizeof nums);
+// For every red byte and value: the numbers of its set bits, ascending, packed into the
+// low bytes of a 64-bit word, and how many there are; for a blue byte the 1-based
+// number of its one set bit (0 when it has several). Built at compile time.
+struct ByteTables {
+  quint64 redNums[5][256] = {};
+  quint8 count[256] = {};
+  quint8 single[256] = {};
+  constexpr ByteTables() {
     for (int v = 0; v < 256; ++v) {
-      count[v] = quint8(std::popcount(unsigned(v)));
-      for (int i = 0; i < 5; ++i) {
-        int k = 0;
+      int k = 0;
+      for (int bit = 0; bit < 8; ++bit)
+        if (v & (1 << bit)) {
+          for (int i = 0; i < 5; ++i) redNums[i][v] |= quint64(8 * i + bit + 1) << (8 * k);
+          ++k;
+        }
+      count[v] = quint8(k);
+      single[v] = 0;
+      if (k == 1)
         for (int bit = 0; bit < 8; ++bit)
-          if (v & (1 << bit)) nums[i][v][k++] = quint8(8 * i + bit + 1);
-      }
+          if (v == (1 << bit)) single[v] = quint8(bit + 1);
     }
   }
 };
 
-const RedByteTable &RedTable() {
-  static const RedByteTable t;
-  return t;
-}
+constexpr ByteTables kBytes;
 
 // The integer value of a two-character item as the platform's StrToInt reads it
-// (leading blanks, an optional sign, digits); false when it is not an integer.
-inline bool ItemValue(QChar c0, QChar c1, int &v) {
-  auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-  if (digit(c0) && digit(c1)) {
-    v = (c0.unicode() - u'0') * 10 + (c1.unicode() - u'0');
+// (a leading blank, an optional sign, digits); false when it is not an integer.
+inline bool ItemValue(char16_t c0, char16_t c1, int &v) {
+  const unsigned d0 = unsigned(c0) - u'0', d1 = unsigned(c1) - u'0';
+  if (d1 > 9) return false;
+  if (d0 <= 9) {
+    v = int(d0 * 10 + d1);
     return true;
   }
-  if ((c0 == u' ' || c0 == u'+') && digit(c1)) {
-    v = c1.unicode() - u'0';
+  if (c0 == u' ' || c0 == u'+') {
+    v = int(d1);
     return true;
   }
-  if (c0 == u'-' && digit(c1)) {
-    v = -(c1.unicode() - u'0');
+  if (c0 == u'-') {
+    v = -int(d1);
     return true;
   }
   return false;
 }
 
-inline bool IsBlankOrBelow(QChar c) { return c.unicode() <= 0x20; }
+inline bool IsBlankOrBelow(char16_t c) { return c <= 0x20; }
 
-QStringView TrimView(QStringView v) {
-  qsizetype a = 0, b = v.size();
-  while (a < b && IsBlankOrBelow(v[a])) ++a;
-  while (b > a && IsBlankOrBelow(v[b - 1])) --b;
-  return v.sliced(a, b - a);
+// Trims [a, b) of s by the Trim rule.
+inline void TrimRange(const char16_t *s, qsizetype &a, qsizetype &b) {
+  while (a < b && IsBlankOrBelow(s[a])) ++a;
+  while (b > a && IsBlankOrBelow(s[b - 1])) --b;
 }
 
-[[noreturn]] void BadItem(QStringView item, bool blue, bool notInteger) {
-  if (notInteger)
-    throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(item));
-  throw EConvertError(blue ? QStringLiteral("'%1' 不是有效的蓝球号码（01-16）").arg(item)
-                           : QStringLiteral("'%1' 不是有效的红球号码（01-33）").arg(item));
+// Stores the bits (bit n-1 = number n) of one part into the chip's bytes at offset.
+inline void StoreBits(TBinChipF &chip, int offset, int bytes, quint64 bits) {
+  for (int i = 0; i < bytes; ++i) chip[offset + i] |= quint8(bits >> (8 * i));
 }
 
-// Parses one part ("01 02 03") into the bytes at offset; item k (0-based) is taken only
-// when itemMask[k] is set (null = all; items past the seventh have no mask byte).
-void ParsePart(QStringView part, TBinChipF &chip, int offset, int maxNo, const quint8 *itemMask,
-               bool blue) {
-  const qsizetype count = (part.size() + 1) / 3;
+// Parses one part ("01 02 03", s[0..len) trimmed) into the chip's bytes at offset; item k
+// (0-based) is taken only when itemMask[k] is set (null = all; items past the seventh have
+// no mask byte). On a bad item the numbers before it are stored, then EConvertError.
+void ParsePart(const char16_t *s, qsizetype len, TBinChipF &chip, int offset, int maxNo,
+               const quint8 *itemMask, bool blue) {
+  const qsizetype count = (len + 1) / 3;
+  const int bytes = blue ? 2 : 5;
+  quint64 bits = 0;
   for (qsizetype k = 0; k < count; ++k) {
     if (itemMask && (k > 6 || !itemMask[k])) continue;
-    const QChar c0 = part[3 * k];
-    const QChar c1 = 3 * k + 1 < part.size() ? part[3 * k + 1] : QChar();
+    const char16_t *item = s + 3 * k;
     int n;
-    if (!ItemValue(c0, c1, n)) BadItem(part.sliced(3 * k, std::min<qsizetype>(2, part.size() - 3 * k)), blue, true);
-    if (n == 0) continue;
-    if (n < 0 || n > maxNo) BadItem(part.sliced(3 * k, 2), blue, false);
-    chip[offset + (n - 1) / 8] |= quint8(1u << ((n - 1) % 8));
+    const bool isInt = ItemValue(item[0], item[1], n);
+    if (isInt && n >= 0 && n <= maxNo) {
+      if (n) bits |= quint64(1) << (n - 1);
+      continue;
+    }
+    StoreBits(chip, offset, bytes, bits);
+    const QString text = QString::fromUtf16(item, 2);
+    if (!isInt) throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(text));
+    throw EConvertError(blue ? QStringLiteral("'%1' 不是有效的蓝球号码（01-16）").arg(text)
+                             : QStringLiteral("'%1' 不是有效的红球号码（01-33）").arg(text));
   }
+  StoreBits(chip, offset, bytes, bits);
 }
 
 void ParseTicket(const QString &text, TBinChipF &chip, const TPosMask *mask) {
   chip = TBinChipF{};
-  const QStringView all(text);
-  if (TrimView(all).isEmpty()) return;
-  const qsizetype p = all.indexOf(u'+');
-  const QStringView red = TrimView(p < 0 ? all : all.first(p));
-  const QStringView blue =
-      p < 0 ? QStringView() : TrimView(all.sliced(p + 1, std::min<qsizetype>(500, all.size() - p - 1)));
+  const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
+  const qsizetype n = text.size();
+  qsizetype a = 0, b = n;
+  TrimRange(s, a, b);
+  if (a == b) return;
+  qsizetype p = 0;
+  while (p < n && s[p] != u'+') ++p;
+  qsizetype ra = 0, rb = p;
+  TrimRange(s, ra, rb);
+  qsizetype ba = n, bb = n;
+  if (p < n) {
+    ba = p + 1;
+    bb = std::min(n, p + 1 + 500);
+    TrimRange(s, ba, bb);
+  }
+  const qsizetype blueLen = bb - ba;
   if (mask) {
     // Red item k reads mask byte k-1, so a seventh red follows the blue's byte.
-    ParsePart(red, chip, 0, 33, mask->b, false);
-    if ((*mask)[6]) ParsePart(blue, chip, 5, 16, nullptr, true);
+    ParsePart(s + ra, rb - ra, chip, 0, 33, mask->b, false);
+    if ((*mask)[6]) ParsePart(s + ba, blueLen, chip, 5, 16, nullptr, true);
   } else {
-    ParsePart(red, chip, 0, 33, nullptr, false);
-    ParsePart(blue, chip, 5, 16, nullptr, true);
+    ParsePart(s + ra, rb - ra, chip, 0, 33, nullptr, false);
+    ParsePart(s + ba, blueLen, chip, 5, 16, nullptr, true);
   }
 }
 
@@ -136,35 +149,31 @@ void TAChipFunc::TextToBChipFMasked(const QString &text, const TPosMask &mask, T
 }
 
 void TAChipFunc::BChipFToText(const TBinChipF &chip, QString &text) {
-  // Same result as joining the red and blue texts with JoinRedBlue, written in place.
-  const NumberTexts &t = Texts();
-  text.resize(0);
-  bool first = true;
-  for (int i = 0; i < 5; ++i) {
-    unsigned v = chip[i];
-    while (v) {
-      const int bit = std::countr_zero(v);
-      v &= v - 1;
-      if (i == 4 && bit > 0) continue;
-      if (!first) text += u' ';
-      text += t.byBit[i][bit];
-      first = false;
-    }
+  // Same result as joining the red and blue texts with JoinRedBlue, written in place
+  // into the text's own buffer (no allocation once it has the room).
+  const quint64 reds = chip.RedBits();
+  const quint32 blues = chip.BlueBits();
+  const int nr = std::popcount(reds), nb = std::popcount(blues);
+  qsizetype len = nr > 0 ? 3 * nr - 1 : 0;
+  if (nb > 0) len += 3 * nb + 2;
+  text.resize(len + 1);  // room for the blank written after the last number
+  char16_t *p = reinterpret_cast<char16_t *>(text.data());
+  auto put = [&p](unsigned n) {
+    p[0] = char16_t(u'0' + n / 10);
+    p[1] = char16_t(u'0' + n % 10);
+    p[2] = u' ';
+    p += 3;
+  };
+  for (quint64 v = reds; v; v &= v - 1) put(unsigned(std::countr_zero(v)) + 1);
+  if (nr > 0) --p;  // the blank after the last red
+  if (nb > 0) {
+    p[0] = u' ';
+    p[1] = u'+';
+    p[2] = u' ';
+    p += 3;
+    for (quint32 v = blues; v; v &= v - 1) put(unsigned(std::countr_zero(v)) + 1);
   }
-  if (chip[5] | chip[6]) {
-    text += QStringLiteral(" + ");
-    first = true;
-    for (int i = 5; i < 7; ++i) {
-      unsigned v = chip[i];
-      while (v) {
-        const int bit = std::countr_zero(v);
-        v &= v - 1;
-        if (!first) text += u' ';
-        text += t.byBit[i][bit];
-        first = false;
-      }
-    }
-  }
+  text.resize(len);
 }
 
 QString TAChipFunc::BChipFToText(const TBinChipF &chip) {
@@ -180,22 +189,24 @@ void TAChipFunc::TextToBChipD(const QString &text, TBinChipD &chip) {
 }
 
 void TAChipFunc::BChipFToBChipD(const TBinChipF &chip, TBinChipD &out) {
-  const RedByteTable &t = RedTable();
-  quint8 buf[48] = {};
-  int k = 0;
+  // The reds are gathered in one register, the k-th set red in byte k-1; a byte whose
+  // reds start past the eighth adds nothing (the conversion stops there).
+  quint64 d = 0;
+  unsigned k = 0;
   for (int i = 0; i < 5; ++i) {
     const quint8 v = chip[i];
-    std::memcpy(buf + k, t.nums[i][v], 8);
-    k += t.count[v];
+    if (k < 8) d |= kBytes.redNums[i][v] << (8 * k);
+    k += kBytes.count[v];
   }
-  std::memcpy(out.b, buf, 7);
-  if (k >= 8) return;  // an eighth red stops the conversion before the blue
-  const quint8 b5 = chip[5], b6 = chip[6];
-  if (b5) {
-    out[6] = std::popcount(unsigned(b5)) == 1 ? quint8(std::countr_zero(unsigned(b5)) + 1) : 0;
-  } else if (b6) {
-    out[6] = quint8(8 + (std::popcount(unsigned(b6)) == 1 ? std::countr_zero(unsigned(b6)) + 1 : 0));
+  if (k < 8) {
+    // Blue: the first non-zero blue byte; with none, position 7 keeps a seventh red.
+    const quint8 b5 = chip[5], b6 = chip[6];
+    if (b5)
+      d = (d & 0x0000FFFFFFFFFFFFull) | quint64(kBytes.single[b5]) << 48;
+    else if (b6)
+      d = (d & 0x0000FFFFFFFFFFFFull) | quint64(8 + kBytes.single[b6]) << 48;
   }
+  for (int i = 0; i < 7; ++i) out[i] = quint8(d >> (8 * i));
 }
 
 void TAChipFunc::BChipDToBChipF(const TBinChipD &chip, TBinChipF &out) {

@@ -342,8 +342,8 @@ void TLotIssue::GetBlueHistory(const QString &issue, int count, std::vector<int>
       QStringLiteral("SELECT Result2 FROM FL_Issue WHERE Result2 IS NOT NULL AND Result2 <> '' "
                      "AND LotIssue < ? ORDER BY LotIssue DESC LIMIT ?"),
       {issue, count});
-  while (q.next())
-    blues.push_back(TTextFunc::StrToIntDef(TTextFunc::Trim(q.value(0).toString()), 0));
+  // A blue outside 1..16 comes back as 0, so that no caller indexes outside its table.
+  while (q.next()) blues.push_back(ParseBlue(q.value(0).toString()));
 }
 
 QString TLotIssue::GoldenPick(const QString &issue, int historyCount, const QString &windows,

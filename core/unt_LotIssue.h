@@ -56,7 +56,8 @@ class TLotIssue : public TLotIssueOne {
   // The reds n with LowerTenths/10 * avg <= count(n) < UpperTenths/10 * avg over the
   // Count draws before Issue, as a number text: (15, 10000) hot, (5, 15) warm, (0, 5) cold.
   static QString GetCodesByFreq(const QString &issue, int count, int lowerTenths, int upperTenths);
-  // The blues of the last Count drawn issues before Issue, newest first.
+  // The blues of the last Count issues before Issue that have one, newest first (0 for
+  // a text that is no blue 1..16).
   static void GetBlueHistory(const QString &issue, int count, std::vector<int> &blues);
   // Golden-section picks over the counts of HistoryCount draws; Windows is a ","-list
   // of odd window widths. Ranks outside 1..BallCount are left out.

@@ -37,13 +37,13 @@ using TArrMediaChip = std::vector<TMediaChip>;
 struct TByteSet {
   quint8 b[32] = {};
 
-  bool Contains(int v) const { return v >= 0 && v <= 255 && (b[v >> 3] >> (v & 7)) & 1; }
+  bool Contains(int v) const { return unsigned(v) < 256u && (b[unsigned(v) >> 3] >> (v & 7)) & 1; }
   // Values outside 0..255 are ignored.
   void Include(int v) {
-    if (v >= 0 && v <= 255) b[v >> 3] |= quint8(1u << (v & 7));
+    if (unsigned(v) < 256u) b[unsigned(v) >> 3] |= quint8(1u << (v & 7));
   }
   void Exclude(int v) {
-    if (v >= 0 && v <= 255) b[v >> 3] &= quint8(~(1u << (v & 7)));
+    if (unsigned(v) < 256u) b[unsigned(v) >> 3] &= quint8(~(1u << (v & 7)));
   }
   void Clear() { *this = TByteSet{}; }
   bool IsEmpty() const {
@@ -58,12 +58,12 @@ struct TByteSet {
 struct TCodeSet40 {
   quint8 b[5] = {};
 
-  bool Contains(int v) const { return v >= 0 && v <= 39 && (b[v >> 3] >> (v & 7)) & 1; }
+  bool Contains(int v) const { return unsigned(v) < 40u && (b[unsigned(v) >> 3] >> (v & 7)) & 1; }
   void Include(int v) {
-    if (v >= 0 && v <= 39) b[v >> 3] |= quint8(1u << (v & 7));
+    if (unsigned(v) < 40u) b[unsigned(v) >> 3] |= quint8(1u << (v & 7));
   }
   void Exclude(int v) {
-    if (v >= 0 && v <= 39) b[v >> 3] &= quint8(~(1u << (v & 7)));
+    if (unsigned(v) < 40u) b[unsigned(v) >> 3] &= quint8(~(1u << (v & 7)));
   }
   void Clear() { *this = TCodeSet40{}; }
   // The members as one integer, bit v = value v.

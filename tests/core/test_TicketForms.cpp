@@ -52,6 +52,28 @@ TEST(TicketText, RejectsBadItemsAndOutOfRangeNumbers) {
   }
 }
 
+TEST(TicketText, FailureKeepsTheNumbersBefore) {
+  struct {
+    const char *text;
+    TBinChipF kept;
+  } cases[] = {
+      {"01 02 41 03 + 05", Bytes({0x03, 0, 0, 0, 0, 0, 0})},
+      {"01 02 + 03 17 04", Bytes({0x03, 0, 0, 0, 0, 0x04, 0})},
+      {"33 x1", Bytes({0, 0, 0, 0, 0x01, 0, 0})},
+  };
+  for (const auto &c : cases) {
+    TBinChipF chip;
+    EXPECT_THROW(TAChipFunc::TextToBChipF(QString::fromUtf8(c.text), chip), EConvertError);
+    EXPECT_EQ(chip, c.kept) << c.text;
+  }
+  try {
+    TBinChipF chip;
+    TAChipFunc::TextToBChipF(QStringLiteral("01 41"), chip);
+  } catch (const EConvertError &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("41"))) << qPrintable(e.Message());
+  }
+}
+
 TEST(TicketText, NumberFormConversions) {
   TBinChipD d;
   TAChipFunc::TextToBChipD(QStringLiteral("03 09 17 22 28 33 + 12"), d);

@@ -148,6 +148,23 @@ TEST(TicketText, SetOperations) {
   EXPECT_EQ(TAChipFunc::BChipFToText(out), U("03 + 09"));
   TAChipFunc::GetAllNumbersChip(out);
   EXPECT_EQ(out, (TBinChipF{{0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0xFF, 0xFF}}));
+  QString reds, blues, all;
+  TAChipFunc::RangeToText(1, 33, reds);
+  TAChipFunc::RangeToText(1, 16, blues);
+  TAChipFunc::JoinRedBlue(reds, blues, all);
+  EXPECT_EQ(TAChipFunc::BChipFToText(out), all);
+  // Bits above 33 in byte 4 have no number text; the number form still counts them.
+  const TBinChipF high{{0, 0, 0, 0, 0xFF, 0, 0}};
+  EXPECT_EQ(TAChipFunc::BChipFToText(high), U("33"));
+  TBinChipD d;
+  TAChipFunc::BChipFToBChipD(high, d);
+  EXPECT_EQ(d, Reds(33, 34, 35, 36, 37, 38, 39));
+  // A text reused as output shrinks and grows as needed.
+  QString text = U("some longer text than any ticket text could be, really");
+  TAChipFunc::BChipFToText(TBinChipF{{0, 0, 0, 0, 0, 0x01, 0}}, text);
+  EXPECT_EQ(text, U(" + 01"));
+  TAChipFunc::BChipFToText(TBinChipF{}, text);
+  EXPECT_EQ(text, QString());
 
   quint8 bits[8];
   TAChipFunc::ByteToBits(0xA1, bits);
