@@ -1,3 +1,4 @@
+#include "core/unt_AChipFunc.h"
 #include "core/unt_Errors.h"
 #include "core/unt_IniFile.h"
 #include "core/unt_ShareFunc.h"
@@ -25,13 +26,17 @@ class TVerdictFilter : public TSupFilter {
     Tolerant = tolerant;
     Condition = QStringLiteral("A");
   }
-  void CountViolations(const QString &, int &Errors, int &SupErrors) override {
+  void CountViolations(const QString &BetText, int &Errors, int &SupErrors) override {
+    seenText = BetText;
     ++runs;
     Errors = verdict;
     SupErrors = 0;
   }
+  bool ReadsBetText() const override { return readsText; }
   int verdict;
   int runs = 0;
+  bool readsText = true;
+  QString seenText;
 };
 
 QByteArray ReadBytes(const QString &path) {
@@ -129,6 +134,17 @@ TEST_F(FilterSet, FailedPreparationIgnoredOnYes) {
   bad->Condition = QStringLiteral("A");
   ASSERT_TRUE(set.PrepareAll());
   EXPECT_FALSE(bad->IgnoredForRun);
+}
+
+TEST_F(FilterSet, TicketTextOnlyForFiltersThatReadIt) {
+  auto *blind = Add("甲", 0, false);
+  blind->readsText = false;
+  auto *reader = Add("乙", 0, false);
+  TAChipFunc::TextToBChipF(QStringLiteral("03 09 12 20 27 33 + 16"), CurChipF);
+  TAChipFunc::BChipFToBChipD(CurChipF, CurChipD);
+  EXPECT_FALSE(set.IsFilteredOut());
+  EXPECT_TRUE(blind->seenText.isEmpty());
+  EXPECT_EQ(reader->seenText, QStringLiteral("03 09 12 20 27 33 + 16"));
 }
 
 TEST_F(FilterSet, CreateFilterByName) {
