@@ -319,6 +319,10 @@ TEST_F(FilterSet, FailedLoadLeavesTheSetAsItWas) {
     EXPECT_EQ(mn, 2);
     EXPECT_EQ(mx, 3);
   }
+  // A path that exists but cannot be read as a file is no empty set.
+  EXPECT_THROW(set.LoadFromFile(dir.path()), EFileError);
+  ASSERT_EQ(set.Count(), 1);
+  EXPECT_EQ(set.GetFilter(0), keep);
 }
 
 TEST_F(FilterSet, EmptyTotalKeepsTheSwitch) {
