@@ -13,6 +13,7 @@ class CommCallData : public DbTest {
   }
   void TearDown() override {
     TCommCall::SetHandler(2007, nullptr);
+    TCommCall::SetHandler(2008, nullptr);
     TCommCall::SetHandler(2009, nullptr);
     DbTest::TearDown();
   }
@@ -27,6 +28,15 @@ TEST_F(CommCallData, IssueListAndOneDrawFromTheDatabase) {
             QStringLiteral("01 02 03 04 05 06 + 07"));
   // An issue without a draw answers empty, not with the draw before it.
   EXPECT_EQ(QString::fromUtf8(CommCallFunc(2009, "2025002", nullptr, 0)), QString());
+}
+
+TEST_F(CommCallData, CurrentIssueIsTheOneBeingPlayed) {
+  const QDateTime now = QDateTime::currentDateTime();
+  AddDraw(QStringLiteral("2025001"), QStringLiteral("01 02 03 04 05 06"), QStringLiteral("07"),
+          now.addDays(-3));
+  AddDraw(QStringLiteral("2025002"), QString(), QString(), now.addDays(2));
+  AddDraw(QStringLiteral("2025003"), QString(), QString(), now.addDays(5));
+  EXPECT_EQ(QString::fromUtf8(CommCallFunc(2008, "", nullptr, 0)), QStringLiteral("2025002"));
 }
 
 }  // namespace
