@@ -68,7 +68,12 @@ void TCommCall::SetHandler(int code, THandler handler) {
 QString TCommCall::Call(int code, const QString &text, const QString &item, int n) {
   if (code < 2001 || code > 2013) return LastAnswer();
   const auto it = Handlers().constFind(code);
-  LastAnswer() = it != Handlers().constEnd() ? (*it)(text, item, n) : QString();
+  QString answer = it != Handlers().constEnd() ? (*it)(text, item, n) : QString();
+  // The two hit statistics windows are shown for their own sake and answer nothing.
+  if (code == 2001 &&
+      (text == QStringLiteral("媒体命中投注统计") || text == QStringLiteral("投注命中媒体统计")))
+    answer.clear();
+  LastAnswer() = answer;
   return LastAnswer();
 }
 

@@ -1,5 +1,6 @@
 #include "filter/ui/DllFltManageForm.h"
 
+#include "core/ui/unt_LotControl.h"
 #include "core/unt_IniFile.h"
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
@@ -122,8 +123,7 @@ TfrmDllFltManage::TfrmDllFltManage(QWidget *parent) : QDialog(parent) {
     accept();
   });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-  // The help hook shows nothing in this program.
-  connect(btnHelp, &QPushButton::clicked, this, [] {});
+  connect(btnHelp, &QPushButton::clicked, this, [] { TLotControl::ShowHelp(2002); });
   SetKind(0);
 }
 

@@ -233,6 +233,27 @@ TEST(HostCallBacks, CommonCallBackByCode) {
   TCommCall::SetHandler(2009, nullptr);
 }
 
+TEST(HostCallBacks, HitStatisticsWindowsAnswerEmpty) {
+  QStringList opened;
+  TCommCall::SetHandler(2001, [&opened](const QString &name, const QString &item, int) {
+    opened << name + u':' + item;
+    return QStringLiteral("3~9");
+  });
+  const struct {
+    QString name, answer;
+  } cases[] = {{QStringLiteral("媒体命中投注统计"), QString()},
+               {QStringLiteral("投注命中媒体统计"), QString()},
+               {QStringLiteral("号码和值过滤"), QStringLiteral("3~9")}};
+  for (const auto &c : cases) {
+    const QByteArray name = c.name.toUtf8();
+    EXPECT_EQ(QString::fromUtf8(CommCallFunc(2001, name.constData(), "项", 0)), c.answer)
+        << qPrintable(c.name);
+  }
+  EXPECT_EQ(opened.size(), 3);  // the windows were opened all the same
+  EXPECT_EQ(opened.value(0), QStringLiteral("媒体命中投注统计:项"));
+  TCommCall::SetHandler(2001, nullptr);
+}
+
 TEST(HostCallBacks, AnErrorInAServiceStaysOnTheProgramSide) {
   auto f = Load("tp_new");
   auto call = f->Module.Proc<const char *(*)(int32_t, const char *)>("TestCallComm");
