@@ -157,6 +157,8 @@ void TfrmMainBase::BuildWindow() {
   lblResultCount->setObjectName(QStringLiteral("lblResultCount"));
   lblTotalPage = new QLabel(QStringLiteral("0"), pnlResult);
   lblTotalPage->setObjectName(QStringLiteral("lblTotalPage"));
+  lblResultCount->setMinimumWidth(64);
+  lblTotalPage->setMinimumWidth(40);
   edtCurPage = new QLineEdit(QStringLiteral("1"), pnlResult);
   edtCurPage->setObjectName(QStringLiteral("edtCurPage"));
   edtCurPage->setFixedWidth(56);
