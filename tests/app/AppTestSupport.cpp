@@ -32,6 +32,4 @@ void TMainWindowRun::Close() {
   win.reset();
 }
 
-QStringList ScratchFiles() {
-  return QDir(WorkDir).entryList({QStringLiteral("~*")}, QDir::Files);
-}
+QStringList ScratchFiles() { return QDir(WorkDir).entryList({QStringLiteral("~*")}, QDir::Files); }

@@ -110,16 +110,15 @@ TEST(InputDialog, GetValueFormatsNumberLists) {
     const char *typed;
     const char *value;
   } cases[] = {
-      {"1,3 12", "01 03 12 "},
-      {"010312", "01 03 12"},
-      {"0103121", "01 03 12 1"},
-      {"  7 ", "7"},
-      {"01 02 + 03", "01 02 + 03"},
+      {"1,3 12", "01 03 12 "}, {"010312", "01 03 12"},       {"0103121", "01 03 12 1"},
+      {"  7 ", "7"},           {"01 02 + 03", "01 02 + 03"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(TfrmInput::FormatValue(QString::fromUtf8(c.typed)), QString::fromUtf8(c.value)) << c.typed;
+    EXPECT_EQ(TfrmInput::FormatValue(QString::fromUtf8(c.typed)), QString::fromUtf8(c.value))
+        << c.typed;
   EXPECT_THROW(TfrmInput::FormatValue(QStringLiteral("01,,03")), EConvertError);
-  EXPECT_EQ(TfrmInput::CleanPasteText(QStringLiteral("01,02.03\t04")), QStringLiteral("01 02 03 04"));
+  EXPECT_EQ(TfrmInput::CleanPasteText(QStringLiteral("01,02.03\t04")),
+            QStringLiteral("01 02 03 04"));
 }
 
 TEST(InputDialog, KeyFilterAndEnter) {
@@ -130,7 +129,7 @@ TEST(InputDialog, KeyFilterAndEnter) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
     return dlg.HandleKey(&e);
   };
-  EXPECT_TRUE(key(Qt::Key_A, QStringLiteral("a")));  // dropped
+  EXPECT_TRUE(key(Qt::Key_A, QStringLiteral("a")));   // dropped
   EXPECT_FALSE(key(Qt::Key_5, QStringLiteral("5")));  // digits pass
   EXPECT_TRUE(key(Qt::Key_Comma, QStringLiteral(",")));
   EXPECT_EQ(dlg.edtVal->text(), QStringLiteral("01 02 "));
@@ -220,7 +219,8 @@ TEST(BetMethodDialogs, OverlayLines) {
 
   TfrmWHDJSet wh;
   wh.ShowCondition(QStringLiteral("35:1-2"));
-  for (int d = 0; d <= 9; ++d) EXPECT_EQ(wh.chkgrpWH[size_t(d)]->isChecked(), d == 3 || d == 5) << d;
+  for (int d = 0; d <= 9; ++d)
+    EXPECT_EQ(wh.chkgrpWH[size_t(d)]->isChecked(), d == 3 || d == 5) << d;
   ASSERT_TRUE(wh.BuildCondition(line));
   EXPECT_EQ(line, QStringLiteral("35:1-2"));
   wh.ShowCondition(QStringLiteral(":1-2"));  // ":" first: ignored

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -100,12 +101,18 @@ TEST(LifeCycle, SecondInstanceIsRefusedAndLeavesTheListAlone) {
 
 TEST(LifeCycle, ScratchFilesOfACrashAreRemovedAtStart) {
   TLotteryInit::Init();
-  for (const QString &name : {QStringLiteral("~stale.tmp"), QStringLiteral("~undo1.tmp"), QStringLiteral("~x.mod")}) {
+  for (const QString &name :
+       {QStringLiteral("~stale.tmp"), QStringLiteral("~undo1.tmp"), QStringLiteral("~x.mod")}) {
     QFile f(WorkDir + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("junk");
   }
   // A crashed run also leaves its lock; the lock of a dead process is not honoured.
+  {
+    QFile lock(TfrmMainBase::LockFileName());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("4194303\nqel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
   TMainWindowRun run;
   ASSERT_TRUE(run.created);
   EXPECT_EQ(ScratchFiles(), QStringList({QStringLiteral("~CurTZ.tmp")}));

@@ -1,12 +1,12 @@
 #include "app/BitChipFrame.h"
 #include "app/BlueReplaceForm.h"
 #include "app/InputForm.h"
-#include "core/unt_CurLotInit.h"
 #include "app/LotFsChipFrame.h"
 #include "app/ResultPageModel.h"
 #include "core/unt_AChipFunc.h"
 #include "core/unt_Chip.h"
 #include "core/unt_ChipStream.h"
+#include "core/unt_CurLotInit.h"
 #include "core/unt_IniFile.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
@@ -22,8 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,8 @@ struct BetCase {
 void PrintTo(const BetCase &c, std::ostream *os) { *os << c.name; }
 
 const BetCase kBets[] = {
-    {"FullPermutation", 0, "01 02 03 04 05 06 07 08 + 01 02", [](TfrmMain &w) { w.rdbQPL->setChecked(true); }, 56},
+    {"FullPermutation", 0, "01 02 03 04 05 06 07 08 + 01 02",
+     [](TfrmMain &w) { w.rdbQPL->setChecked(true); }, 56},
     {"Bankers", 0, "01 02 03 04 05 06 07 08 + 01",
      [](TfrmMain &w) {
        w.rdbPTDT->setChecked(true);
@@ -120,8 +121,8 @@ const BetCase kBets[] = {
      },
      77},
     // Two numbers per position, all ascending: 2^6 tickets, each in its positions' lists.
-    {"PositionLists", 1, "01 02,03 04,05 06,07 08,09 10,11 12,16", [](TfrmMain &w) { w.rdbQPL->setChecked(true); },
-     64},
+    {"PositionLists", 1, "01 02,03 04,05 06,07 08,09 10,11 12,16",
+     [](TfrmMain &w) { w.rdbQPL->setChecked(true); }, 64},
 };
 
 class BetMethods : public MainWindow, public testing::WithParamInterface<BetCase> {};
@@ -135,7 +136,8 @@ TEST_P(BetMethods, GenerateShowsCountsAndFirstPage) {
     W().fraBitChip->SetCode(QString::fromUtf8(c.code));
   c.method(W());
   // The wheel files of the core tests stand in for the program's Matrix folder.
-  W().Chip->MatrixDir = QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../core/data/Matrix")) + u'/';
+  W().Chip->MatrixDir =
+      QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../core/data/Matrix")) + u'/';
   ASSERT_EQ(W().MakeBets(true), 1) << TestMessages().Last().toStdString();
   EXPECT_TRUE(TestMessages().entries.empty()) << TestMessages().Last().toStdString();
   EXPECT_EQ(W().lblResultCount->text().toStdString(), QString::number(c.bets).toStdString());
@@ -162,7 +164,9 @@ TEST_P(BetMethods, GenerateShowsCountsAndFirstPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, BetMethods, testing::ValuesIn(kBets),
-                         [](const testing::TestParamInfo<BetCase> &i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<BetCase> &i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST_F(MainWindow, PlanChecksFailWithTheirMessage) {
   CurChipStream->Append(QStringLiteral("01 02 03 04 05 06 + 01"));
@@ -228,9 +232,10 @@ TEST_F(MainWindow, FullCompoundExpandsAndCancelLeavesThePreviousList) {
 // ---- blue replacement ----
 
 TEST_F(MainWindow, BlueReplacementCyclesOrAddsBlues) {
-  const QStringList singles = {QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("01 02 03 04 05 07 + 01"),
-                               QStringLiteral("01 02 03 04 05 08 + 01"), QStringLiteral("01 02 03 04 05 09 + 01"),
-                               QStringLiteral("01 02 03 04 05 10 + 01")};
+  const QStringList singles = {
+      QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("01 02 03 04 05 07 + 01"),
+      QStringLiteral("01 02 03 04 05 08 + 01"), QStringLiteral("01 02 03 04 05 09 + 01"),
+      QStringLiteral("01 02 03 04 05 10 + 01")};
   CurChipStream->SetStrings(singles, -1);
   bool cycle = true;
   TfrmMain::SetDialogRunner([&](QDialog &d) {
@@ -294,7 +299,8 @@ TEST_F(MainWindow, ControlsToPlanAndBack) {
   EXPECT_EQ(W().cbxShotMax->currentText(), QStringLiteral("4"));
 
   // No radio selected: the plan's method is bankers.
-  for (QRadioButton *r : W().pnlChipParam->findChildren<QRadioButton *>()) r->setAutoExclusive(false);
+  for (QRadioButton *r : W().pnlChipParam->findChildren<QRadioButton *>())
+    r->setAutoExclusive(false);
   for (QRadioButton *r : W().pnlChipParam->findChildren<QRadioButton *>()) r->setChecked(false);
   QString mode;
   W().GetBetMode(mode);
@@ -338,7 +344,8 @@ TEST_F(MainWindow, CodeInputPutsTheTypedCompoundIntoTheGrid) {
 TEST_F(MainWindow, ResultModelPassesTheModelTester) {
   W().fraChip->SetCode(Reds(1, 10) + QStringLiteral(" + 01 02"));
   ASSERT_EQ(W().MakeBets(true), 1);  // 420 tickets
-  QAbstractItemModelTester tester(W().ResultModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QAbstractItemModelTester tester(W().ResultModel,
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
   W().ShowResultPage(QString(), 1, true);
   EXPECT_EQ(W().ResultModel->rowCount(), 420);
   W().ShowResultPage(QString(), 2, false);  // past the end: no rows
@@ -353,10 +360,11 @@ TEST_F(MainWindow, ResultModelPassesTheModelTester) {
 TEST(DataServer, AddressesAndChoice) {
   const QString builtIn = QStringLiteral("https://data.example.com/");
   EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("abc"), builtIn), QStringList{builtIn});
-  EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("http://a.cn/; ;ftp://b.cn/;file:///etc;HTTPS://c.cn/x/"),
-                                        builtIn),
+  EXPECT_EQ(TfrmMainBase::ParseDataUrls(
+                QStringLiteral("http://a.cn/; ;ftp://b.cn/;file:///etc;HTTPS://c.cn/x/"), builtIn),
             QStringList({QStringLiteral("http://a.cn/"), QStringLiteral("HTTPS://c.cn/x/")}));
-  EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("ftp://only.cn/"), builtIn), QStringList{builtIn});
+  EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("ftp://only.cn/"), builtIn),
+            QStringList{builtIn});
   EXPECT_EQ(TfrmMainBase::ChooseDataUrl(5, 2), 0);
   EXPECT_EQ(TfrmMainBase::ChooseDataUrl(2, 2), 0);
   EXPECT_EQ(TfrmMainBase::ChooseDataUrl(-1, 2), 0);
@@ -382,13 +390,13 @@ TEST(DataServer, WindowUsesTheChosenAddress) {
 TEST(CommandLine, PartnerAccount) {
   const QString key = QStringLiteral("k3p7m4r");
   QString user, password;
-  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(TShareFunc::EncodeStr(QStringLiteral("张三;pw;x"), key), key,
-                                               user, password));
+  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(
+      TShareFunc::EncodeStr(QStringLiteral("张三;pw;x"), key), key, user, password));
   EXPECT_EQ(user, QStringLiteral("张三"));
   EXPECT_EQ(password, QStringLiteral("pw;x"));
   // Decodes, but no ";": no account and no complaint.
-  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(TShareFunc::EncodeStr(QStringLiteral("abc"), key), key, user,
-                                               password));
+  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(TShareFunc::EncodeStr(QStringLiteral("abc"), key),
+                                               key, user, password));
   EXPECT_TRUE(user.isEmpty() && password.isEmpty());
   for (const QString &bad : {QStringLiteral("xyz1"), QStringLiteral("ABC"), QString()})
     EXPECT_FALSE(TfrmMainBase::DecodePartnerParam(bad, key, user, password)) << bad.toStdString();
@@ -406,7 +414,8 @@ TEST(CommandLine, BadParameterWarnsAndLeavesTheAccountEmpty) {
 
   TestMessages().Reset();
   {
-    TMainWindowRun run({TShareFunc::EncodeStr(QStringLiteral("li;secret"), QStringLiteral("k3p7m4r"))});
+    TMainWindowRun run(
+        {TShareFunc::EncodeStr(QStringLiteral("li;secret"), QStringLiteral("k3p7m4r"))});
   }
   EXPECT_EQ(PartnerUser, QStringLiteral("li"));
   EXPECT_EQ(PartnerPassword, QStringLiteral("secret"));
