@@ -24,7 +24,9 @@ TEST(Screen, MainWindowRendersWithAChineseFont) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_GE(shot.width(), 800);
   const QString keep = qEnvironmentVariable("QEL_SCREENSHOT");
-  if (!keep.isEmpty()) EXPECT_TRUE(shot.save(keep, "PNG"));
+  if (!keep.isEmpty()) {
+    EXPECT_TRUE(shot.save(keep, "PNG"));
+  }
 }
 
 }  // namespace
