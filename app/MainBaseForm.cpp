@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace {
 
 const QString kSystem = QStringLiteral("SYSTEM");
@@ -342,6 +344,7 @@ void TfrmMainBase::FreeObjects() {
   DataUrlList.clear();
   delete frmCommFlt;
   frmCommFlt = nullptr;
+  TDllFilterBase::SetAppWindow(nullptr);
   dmLottery = nullptr;
   m_dm.reset();
   ResultModel->Clear();
@@ -424,8 +427,19 @@ bool TfrmMainBase::LoadChipSet(const QString &fileName) {
 }
 
 bool TfrmMainBase::SaveProject(const QString &fileName) {
-  if (QFile::exists(fileName) && !QFile::remove(fileName)) return false;
-  return SaveChipSet(fileName);
+  // A fresh file (no section of an older one survives) that replaces the old one only
+  // once it is written whole.
+  const QString temp = fileName + QStringLiteral(".new");
+  QFile::remove(temp);
+  if (!SaveChipSet(temp)) {
+    QFile::remove(temp);
+    return false;
+  }
+  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) != 0) {
+    QFile::remove(temp);
+    return false;
+  }
+  return true;
 }
 
 bool TfrmMainBase::LoadProject(const QString &fileName) {

@@ -420,6 +420,17 @@ TEST(CommandLine, BadParameterWarnsAndLeavesTheAccountEmpty) {
   EXPECT_EQ(PartnerUser, QStringLiteral("li"));
   EXPECT_EQ(PartnerPassword, QStringLiteral("secret"));
   EXPECT_TRUE(TestMessages().entries.empty());
+
+  // The key is a setting of the installation.
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("CmdLineKey"), QStringLiteral("x9y8z7w"));
+  {
+    TMainWindowRun run({TShareFunc::EncodeStr(QStringLiteral("wang;pw2"), QStringLiteral("x9y8z7w"))});
+  }
+  EXPECT_EQ(PartnerUser, QStringLiteral("wang"));
+  EXPECT_EQ(PartnerPassword, QStringLiteral("pw2"));
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("CmdLineKey"), QStringLiteral("k3p7m4r"));
   PartnerUser.clear();
   PartnerPassword.clear();
 }
