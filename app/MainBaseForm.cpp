@@ -435,7 +435,8 @@ bool TfrmMainBase::SaveProject(const QString &fileName) {
     QFile::remove(temp);
     return false;
   }
-  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) != 0) {
+  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) !=
+      0) {
     QFile::remove(temp);
     return false;
   }
