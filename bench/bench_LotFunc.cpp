@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 const TArrBinChipD &AllTickets() {
@@ -27,7 +29,8 @@ const TArrBinChipD &AllTickets() {
 }
 
 // The ids of the common-condition filter, in its order.
-constexpr int kCommonIds[16] = {1, 4, 21, 27, 66, 65, 43, 44, 67, 61, 64, 41, 3, 68, 42, 62};
+// Read at run time, as the filter reads them from its items.
+const std::vector<int> kCommonIds = {1, 4, 21, 27, 66, 65, 43, 44, 67, 61, 64, 41, 3, 68, 42, 62};
 
 void Report(benchmark::State &state, qint64 tickets) {
   state.SetItemsProcessed(state.iterations() * tickets);
@@ -40,10 +43,12 @@ void Report(benchmark::State &state, qint64 tickets) {
 void BM_CommonSixteen(benchmark::State &state) {
   const TArrBinChipD &all = AllTickets();
   const bool withBlue = state.range(0) != 0;
+  std::vector<int> ids = kCommonIds;
+  benchmark::DoNotOptimize(ids.data());
   for (auto _ : state) {
     unsigned sum = 0;
     for (const TBinChipD &d : all)
-      for (int id : kCommonIds) sum += unsigned(TLotFunc::CalcFuncAll(id, d, withBlue));
+      for (int id : ids) sum += unsigned(TLotFunc::CalcFuncAll(id, d, withBlue));
     benchmark::DoNotOptimize(sum);
   }
   Report(state, qint64(all.size()));

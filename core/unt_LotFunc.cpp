@@ -684,7 +684,7 @@ int TLotFunc::CalcFunc(int Id, const TBinChipD &Chip, const TPosMask &Mask, int 
   }
 }
 
-int TLotFunc::CalcFuncAll(int Id, const TBinChipD &Chip, bool WithBlue) {
+int TLotFunc::CalcFuncAllRest(int Id, const TBinChipD &Chip, bool WithBlue) {
   const quint8 *v = Chip.data();
   const int n = BallCount(Chip, WithBlue);
   switch (Id) {
