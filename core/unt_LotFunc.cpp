@@ -261,21 +261,12 @@ constexpr std::array<quint32, 256> kClassBits = [] {
   return a;
 }();
 
-constexpr std::array<quint8, 256> kTail = [] {
-  std::array<quint8, 256> a{};
-  for (int n = 0; n < 256; ++n) a[n] = quint8(n % 10);
-  return a;
-}();
+using LotFuncFast::kTail;
 
 inline int Member(int n, int code) { return int((kClassBits[quint8(n)] >> code) & 1u); }
 inline bool ValidClass(int code) { return code >= 0 && code <= kLastClass; }
 
-inline int PopCount64(quint64 x) {
-  x = x - ((x >> 1) & 0x5555555555555555ull);
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return int((x * 0x0101010101010101ull) >> 56);
-}
+inline int PopCount64(quint64 x) { return LotFuncFast::PopCount(x); }
 
 // --- the entries a calculator runs over ---
 
@@ -529,25 +520,6 @@ inline int ListDispersion(const quint8 *v, int n) {
   return best;
 }
 
-inline int ListMaxTail(const quint8 *v, int n) {
-  int m = 0;
-  for (int i = 0; i < n; ++i) m = std::max(m, int(kTail[v[i]]));
-  return m;
-}
-
-inline int ListMinTail(const quint8 *v, int n) {
-  int m = 9;
-  for (int i = 0; i < n; ++i) m = std::min(m, int(kTail[v[i]]));
-  return m;
-}
-
-inline int ListRemainderSum(const quint8 *v, int n, int d) {
-  if (d < 1) return 0;
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] % d;
-  return s;
-}
-
 // Distinct abs(a - b) over all pairs of the first n balls, minus (n - 1).
 inline int BallsAC(const quint8 *v, int n) {
   quint8 all = 0;
@@ -601,21 +573,6 @@ inline int TailPosProduct(const quint8 *v, const quint8 *pos, int n) {
 }
 
 constexpr quint8 kPositions[7] = {1, 2, 3, 4, 5, 6, 7};
-
-inline int ZoneSum(const quint8 *v, int n, int zone) {
-  if (zone < 1 || zone > 3) return 0;
-  const int lo = zone * 11 - 10;
-  const int hi = zone * 11;
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] >= lo && v[i] <= hi ? v[i] : 0;
-  return s;
-}
-
-inline int TensSum(const quint8 *v, int n) {
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] / 10;
-  return s;
-}
 
 inline int Mod10(int x) { return ((x % 10) + 10) % 10; }
 

@@ -19,10 +19,8 @@ class TLotFunc : public TLtcFuncBase {
  public:
   TLotFunc() = delete;
 
-  // Ids with a special meaning.
-  static constexpr int NoFuncId = -1;          // a name that is not in the table
-  static constexpr int MaxNumberFuncId = 222;  // ids 1..222 are number functions
-  static constexpr int FirstKindId = 501;      // ids from here name filter kinds and items
+  // GetFuncId of a name that is not in the table.
+  static constexpr int NoFuncId = -1;
 
   // Class codes of InClass.
   enum TClassCode {
