@@ -28,11 +28,11 @@ const TArrBinChipD &AllTickets() {
   return all;
 }
 
-// The ids of the common-condition filter, in its order.
-// Read at run time, as the filter reads them from its items.
+// The ids of the common-condition filter, in its order; read at run time, as the filter
+// reads them from its items.
 const std::vector<int> kCommonIds = {1, 4, 21, 27, 66, 65, 43, 44, 67, 61, 64, 41, 3, 68, 42, 62};
 
-// Time per ticket, printed with its unit prefix ("35.2n" = 35.2 ns).
+// Time per ticket, printed with its unit (for example "35.2ns").
 void Report(benchmark::State &state, qint64 tickets) {
   state.SetItemsProcessed(state.iterations() * tickets);
   state.counters["time_per_ticket"] = benchmark::Counter(
