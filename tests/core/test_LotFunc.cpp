@@ -899,6 +899,75 @@ TEST(RandomTickets, BothFormsFollowTheDefinitions) {
   }
 }
 
+// The family routines that the statistics windows call directly give their id's value.
+TEST(RandomTickets, FamilyRoutinesGiveTheirIdsValue) {
+  using L = TLotFunc;
+  using Masked = int (*)(const TBinChipD &, const TPosMask &);
+  using All = int (*)(const TBinChipD &, bool);
+  const struct {
+    int id;
+    Masked masked;
+    All all;
+  } families[] = {
+      {1, [](const TBinChipD &c, const TPosMask &m) { return L::CountClass(c, m, 0); },
+       [](const TBinChipD &c, bool b) { return L::CountClassAll(c, b, 0); }},
+      {9, [](const TBinChipD &c, const TPosMask &m) { return L::CountClass(c, m, 11); },
+       [](const TBinChipD &c, bool b) { return L::CountClassAll(c, b, 11); }},
+      {26, [](const TBinChipD &c, const TPosMask &m) { return L::CalcClassSum(c, m, 2); },
+       [](const TBinChipD &c, bool b) { return L::CalcClassSumAll(c, b, 2); }},
+      {21, L::CalcNumberSum, L::CalcNumberSumAll},
+      {20, L::CalcTensSum, nullptr},
+      {27, L::CalcTailSum, L::CalcTailSumAll},
+      {28, L::CalcGapSum, L::CalcGapSumAll},
+      {29, L::CalcTailPosProduct, L::CalcTailPosProductAll},
+      {30, L::CalcSumTail, L::CalcSumTailAll},
+      {32, [](const TBinChipD &c, const TPosMask &m) { return L::CalcZoneSum(c, m, 2); }, nullptr},
+      {37, [](const TBinChipD &c, const TPosMask &m) { return L::CalcRemainderSum(c, m, 6); },
+       nullptr},
+      {91, L::CalcMaxTail, nullptr},
+      {92, L::CalcMinTail, nullptr},
+      {93, L::CalcTailSpan, nullptr},
+      {41, L::CountConsecutive, L::CountConsecutiveAll},
+      {42, L::CountConsecutiveGroups, L::CountConsecutiveGroupsAll},
+      {46, L::CalcMaxRun, L::CalcMaxRunAll},
+      {45, [](const TBinChipD &c, const TPosMask &m) { return L::CountClassConsecutive(c, m, 6); },
+       [](const TBinChipD &c, bool b) { return L::CountClassConsecutiveAll(c, b, 6); }},
+      {48, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMaxClassRun(c, m, 1); },
+       [](const TBinChipD &c, bool b) { return L::CalcMaxClassRunAll(c, b, 1); }},
+      {51, L::CountChanges, L::CountChangesAll},
+      {53, L::CountOddEvenBreaks, L::CountOddEvenBreaksAll},
+      {54, L::CountBigSmallBreaks, L::CountBigSmallBreaksAll},
+      {61, [](const TBinChipD &c, const TPosMask &) { return L::CalcMaxGap(c); },
+       [](const TBinChipD &c, bool) { return L::CalcMaxGap(c); }},
+      {62, [](const TBinChipD &c, const TPosMask &) { return L::CalcMinGap(c); },
+       [](const TBinChipD &c, bool) { return L::CalcMinGap(c); }},
+      {64, [](const TBinChipD &c, const TPosMask &m) { return L::CalcACValue(c, m[6] != 0); },
+       L::CalcACValue},
+      {65, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMaxNumber(c, m[6] != 0); },
+       L::CalcMaxNumber},
+      {66, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMinNumber(c, m[6] != 0); },
+       L::CalcMinNumber},
+      {67, [](const TBinChipD &c, const TPosMask &m) { return L::CalcSpan(c, m[6] != 0); },
+       L::CalcSpan},
+      {68, L::CountTailGroups, L::CountTailGroupsAll},
+      {81, L::CalcDispersion, L::CalcDispersionAll},
+  };
+  TShareFunc::SeedRandom(1112);
+  std::mt19937_64 &rnd = TShareFunc::Random();
+  for (int k = 0; k < 500; ++k) {
+    const TBinChipD c = RandomTicket(rnd, true);
+    TPosMask mask;
+    for (int i = 0; i < 7; ++i) mask[i] = quint8(rnd() % 2);
+    for (const auto &f : families) {
+      ASSERT_EQ(f.masked(c, mask), L::CalcFunc(f.id, c, mask, 0)) << f.id;
+      if (f.all) {
+        ASSERT_EQ(f.all(c, true), L::CalcFuncAll(f.id, c, true)) << f.id;
+        ASSERT_EQ(f.all(c, false), L::CalcFuncAll(f.id, c, false)) << f.id;
+      }
+    }
+  }
+}
+
 TEST(RandomTickets, EveryValueInItsRange) {
   TShareFunc::SeedRandom(1103);
   std::mt19937_64 &rnd = TShareFunc::Random();
