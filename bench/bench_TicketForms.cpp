@@ -18,8 +18,8 @@ const TArrBinChipF &AllTickets() {
             for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
               for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
                 for (int b = 1; b <= 16; ++b) {
-                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]),
-                               quint8(r[4]), quint8(r[5]), quint8(b)}};
+                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]), quint8(r[4]),
+                               quint8(r[5]), quint8(b)}};
                   TBinChipF f;
                   TAChipFunc::BChipDToBChipF(d, f);
                   v.push_back(f);
@@ -60,20 +60,30 @@ void BM_BChipFToText(benchmark::State &state) {
 BENCHMARK(BM_BChipFToText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TextToBChipF(benchmark::State &state) {
+  // Every single-ticket text is 22 characters; they lie side by side in one buffer, so
+  // the figure is the parser's and not the heap's.
   const TArrBinChipF &all = AllTickets();
-  std::vector<QString> texts;
-  texts.reserve(all.size());
-  for (const TBinChipF &f : all) texts.push_back(TAChipFunc::BChipFToText(f));
+  constexpr qsizetype kWidth = 22;
+  QString buffer;
+  buffer.reserve(qsizetype(all.size()) * kWidth);
+  QString text;
+  for (const TBinChipF &f : all) {
+    TAChipFunc::BChipFToText(f, text);
+    if (text.size() != kWidth) state.SkipWithError("unexpected text width");
+    buffer += text;
+  }
+  const QChar *base = buffer.constData();
   TBinChipF f;
   for (auto _ : state) {
     unsigned sum = 0;
-    for (const QString &t : texts) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      const QString t = QString::fromRawData(base + i * kWidth, kWidth);
       TAChipFunc::TextToBChipF(t, f);
-      sum += f[0];
+      sum += f[0] + f[6];
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * qint64(texts.size()));
+  state.SetItemsProcessed(state.iterations() * qint64(all.size()));
 }
 BENCHMARK(BM_TextToBChipF)->Unit(benchmark::kMillisecond)->Iterations(1);
 

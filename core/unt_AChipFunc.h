@@ -12,11 +12,14 @@ class TAChipFunc : public TAChipFuncLtc {
   // not a two-digit number or a number outside 1..33 (red) or 1..16 (blue); the ticket
   // then holds the numbers parsed so far. "00" sets nothing.
   static void TextToBChipF(const QString &text, TBinChipF &chip);
+  // Like TextToBChipF, but red item k is taken only when mask byte k-1 is set (items past
+  // the seventh never) and the blues only when byte 6 is set.
   static void TextToBChipFMasked(const QString &text, const TPosMask &mask, TBinChipF &chip);
   static void BChipFToText(const TBinChipF &chip, QString &text);
   static QString BChipFToText(const TBinChipF &chip);
   static void TextToBChipD(const QString &text, TBinChipD &chip);
   static void BChipFToBChipD(const TBinChipF &chip, TBinChipD &out);
+  // A 0, a red outside 1..33 or a blue outside 1..16 sets nothing.
   static void BChipDToBChipF(const TBinChipD &chip, TBinChipF &out);
   static void SetSingleBlue(TBinChipF &chip, quint8 blue);
 
@@ -27,10 +30,12 @@ class TAChipFunc : public TAChipFuncLtc {
   static void FillChipWithCodeSet(const QString &text, TBinChipF &chip);
   static quint8 CodeSetToByte(const QString &text);
 
+  // Pattern items ("3(10)1" or "3,10,1") one per line / element.
   static void PatternToLines(const QString &pattern, QStringList &lines);
   static void PatternToArray(const QString &pattern, TStrArrayChip &items);
   static void GetPatternHeads(const QString &pattern, QString &text);
   static void GetPatternTails(const QString &pattern, QString &text);
+  // Two-character codes: each full pair of an item removes its first occurrence from "0123".
   static void ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all);
 
   // Single bets of a ticket: C(reds, 6), times the blues when there are two or more.
@@ -46,10 +51,14 @@ class TAChipFunc : public TAChipFuncLtc {
 
   // Empty msg when the text holds only blanks, "+" and digits.
   static void CheckIllegalChars(const QString &text, QString &msg);
+  // Lists: ","-separated number texts per position; the first six make the sorted red
+  // text, a seventh (trimmed) the blue part. EConvertError as for the number flags.
   static void PositionListsToText(const QString &lists, QString &text);
   // Position 1..6 of no among the reds, -1 when absent.
   static int RedPosition(const TBinChipD &chip, quint8 no);
-  // The 162 single tickets (blue 0) that share exactly five reds with chip.
+  // The 162 single tickets (blue 0) that share exactly five reds with chip: the
+  // replacements of the largest red first, each group ascending. EConvertError unless
+  // the reds are six ascending numbers of 1..33.
   static void GetNeighbourTickets(const TBinChipD &chip, TArrBinChipD &tickets);
 
   // Digit-feature strings: one character per position 1..7.

@@ -1,5 +1,6 @@
 #include "core/unt_AChipFunc_Base.h"
 
+#include "core/unt_Errors.h"
 #include "core/unt_TextFunc.h"
 
 #include <bit>
@@ -74,4 +75,69 @@ void TAChipFuncBase::CommaListToPattern(const QString &list, QString &pattern) {
       out += item;
   }
   pattern = out;
+}
+
+void TAChipFuncBase::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all) {
+  TStrArrayChip result;
+  result.reserve(items.size());
+  for (const QString &item : items) {
+    if (!all && (item.isEmpty() || item == QStringLiteral("#"))) {
+      result.append(QString());
+      continue;
+    }
+    QString codes = QStringLiteral("0123");
+    for (const QChar c : item) {
+      const qsizetype p = codes.indexOf(c);
+      if (p >= 0) codes.remove(p, 1);
+    }
+    result.append(codes);
+  }
+  out = result;
+}
+
+namespace {
+
+constexpr qint64 Choose(int n, int k) {
+  if (k < 0 || n < k) return 0;
+  qint64 r = 1;
+  for (int i = 0; i < k; ++i) r = r * (n - i) / (i + 1);
+  return r;
+}
+
+// C(32 - k, 5 - c) for k = 0..32 and c = 0..5; entries with k < c are never used and 0.
+struct ComboTable {
+  qint64 v[33][6] = {};
+  // cum[c][a]: the sum of v[k][c] for k = c + 1 .. a - 1, the share of a red a in place c + 1.
+  qint64 cum[6][34] = {};
+  constexpr ComboTable() {
+    for (int k = 0; k <= 32; ++k)
+      for (int c = 0; c <= 5; ++c) v[k][c] = k < c ? 0 : Choose(32 - k, 5 - c);
+    for (int c = 0; c <= 5; ++c) {
+      qint64 s = 0;
+      for (int a = 0; a <= 33; ++a) {
+        cum[c][a] = s;
+        if (a >= c + 1 && a <= 32) s += v[a][c];
+      }
+    }
+  }
+};
+
+constexpr ComboTable kCombo;
+static_assert(kCombo.v[0][0] == 201376);
+static_assert(kCombo.v[32][5] == 1);
+
+}  // namespace
+
+int TAChipFuncBase::GetRedComboIndex(const TBinChipD &chip) {
+  qint64 rank = 1;
+  int prev = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int a = chip[i];
+    if (a <= prev || a > 33)
+      throw EConvertError(
+          QStringLiteral("红球 %1 不是 01-33 的升序号码").arg(a, 2, 10, QChar(u'0')));
+    rank += kCombo.cum[i][a];
+    prev = a;
+  }
+  return int(rank);
 }

@@ -23,8 +23,11 @@ class TAChipFuncBase {
 
   static void PatternToCommaList(const QString &pattern, QString &list);
   static void CommaListToPattern(const QString &list, QString &pattern);
+  // Per item, "0123" without the item's characters (each removing one); an empty or "#"
+  // item gives the empty text unless all is set.
   static void ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all);
 
-  // 1-based lexicographic rank of the six ascending reds among all C(33,6) sets.
+  // 1-based lexicographic rank of the six ascending reds among all C(33,6) sets;
+  // EConvertError unless they are six ascending numbers of 1..33.
   static int GetRedComboIndex(const TBinChipD &chip);
 };

@@ -1,6 +1,10 @@
 #include "core/unt_AChipFunc_Ltc.h"
 
+#include "core/unt_Errors.h"
+#include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
+
+#include <cstring>
 
 int TAChipFuncLtc::GetCodeCount(const QString &text) {
   return int((TTextFunc::Trim(text).size() + 1) / 3);
@@ -8,4 +12,82 @@ int TAChipFuncLtc::GetCodeCount(const QString &text) {
 
 void TAChipFuncLtc::GetCodeAt(const QString &text, int index, QString &code) {
   code = text.mid(qsizetype(index) * 3 - 3, 2);
+}
+
+namespace {
+
+// The number of a two-character item as StrToInt reads it; EConvertError when it is no
+// integer or outside 1..33 (there is no flag for it).
+int FlagNumber(const QString &item) {
+  int n;
+  if (!TTextFunc::TryStrToInt(item, n))
+    throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(item));
+  if (n < 1 || n > 33)
+    throw EConvertError(QStringLiteral("'%1' 不是有效的号码（01-33）").arg(item));
+  return n;
+}
+
+void AddFlags(const QString &text, quint8 flags[33]) {
+  const QString t = TTextFunc::Trim(text);
+  const int count = TAChipFuncLtc::GetCodeCount(t);
+  QString item;
+  for (int k = 1; k <= count; ++k) {
+    TAChipFuncLtc::GetCodeAt(t, k, item);
+    flags[FlagNumber(item) - 1] = 1;
+  }
+}
+
+}  // namespace
+
+void TAChipFuncLtc::TextToFlags(const QString &text, quint8 flags[33]) {
+  std::memset(flags, 0, 33);
+  AddFlags(text, flags);
+}
+
+void TAChipFuncLtc::FlagsToText(const quint8 flags[33], QString &text) {
+  QString out;
+  for (int n = 1; n <= 33; ++n) {
+    if (!flags[n - 1]) continue;
+    if (!out.isEmpty()) out += u' ';
+    out += QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+  }
+  text = out;
+}
+
+bool TAChipFuncLtc::SortNumberText(QString &text) {
+  quint8 flags[33];
+  TextToFlags(text, flags);
+  FlagsToText(flags, text);
+  return true;
+}
+
+void TAChipFuncLtc::UnionNumberTexts(const QString &a, const QString &b, QString &text) {
+  quint8 flags[33];
+  TextToFlags(a, flags);
+  AddFlags(b, flags);
+  FlagsToText(flags, text);
+}
+
+void TAChipFuncLtc::RangeToText(int fromNo, int toNo, QString &text) {
+  QString out;
+  if (toNo >= fromNo) {
+    if (fromNo < 1 || toNo > 99)
+      throw EConvertError(QStringLiteral("号码范围 %1-%2 无效").arg(fromNo).arg(toNo));
+    for (int n = fromNo; n <= toNo; ++n) {
+      if (n > fromNo) out += u' ';
+      out += QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+    }
+  }
+  text = out;
+}
+
+bool TAChipFuncLtc::ContainsNumber(const TBinChipD &chip, quint8 no) {
+  if (no == 0) return false;
+  for (int i = 0; i < 7; ++i)
+    if (chip[i] == no) return true;
+  return false;
+}
+
+qint64 TAChipFuncLtc::CombinationCount(int n, int k, int fixed) {
+  return TShareFunc::Combinations(n, k, fixed);
 }

@@ -9,12 +9,18 @@ class TAChipFuncLtc : public TAChipFuncBase {
   static int GetCodeCount(const QString &text);
   static void GetCodeAt(const QString &text, int index, QString &code);
 
-  // Flags: 33 bytes, flag n-1 = 1 when red n is listed.
+  // Flags: 33 bytes, flag n-1 = 1 when red n is listed. The texts are trimmed first; an
+  // item that is no integer or a number outside 1..33 raises EConvertError (the flags
+  // then hold the items before it).
   static void TextToFlags(const QString &text, quint8 flags[33]);
   static void FlagsToText(const quint8 flags[33], QString &text);
   static bool SortNumberText(QString &text);
   static void UnionNumberTexts(const QString &a, const QString &b, QString &text);
+  // FromNo..ToNo as a number text; empty when ToNo < FromNo, EConvertError when the
+  // range leaves 1..99 (no two-digit text).
   static void RangeToText(int fromNo, int toNo, QString &text);
+  // No is not 0 and stands in one of the seven positions.
   static bool ContainsNumber(const TBinChipD &chip, quint8 no);
+  // C(N - Fixed, K - Fixed), as TShareFunc::Combinations.
   static qint64 CombinationCount(int n, int k, int fixed);
 };

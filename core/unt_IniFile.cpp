@@ -23,7 +23,12 @@ bool HasBreak(const QString &s) { return s.contains(u'\r') || s.contains(u'\n');
 }  // namespace
 
 TExtIniFile::TExtIniFile(const QString &fileName) : FileName(fileName) {
-  Lines = TTextFunc::LoadAnsiLines(fileName);
+  if (!QFileInfo::exists(fileName)) return;
+  QByteArray bytes;
+  if (TTextFunc::ReadFileBytes(fileName, bytes, &m_loadError))
+    Lines = TTextFunc::SplitLines(TTextFunc::FromAnsi(bytes));
+  else if (m_loadError.isEmpty())
+    m_loadError = QStringLiteral("无法读取");
 }
 
 int TExtIniFile::FindSection(const QString &section) const {
@@ -72,7 +77,10 @@ void TExtIniFile::ReadSectionKeys(const QString &section, QStringList &keys) con
 }
 
 void TExtIniFile::WriteString(const QString &section, const QString &key, const QString &value) {
-  if (HasBreak(section) || HasBreak(key) || HasBreak(value) || key.contains(u'='))
+  // A break would add lines (keys or sections) of its own; a key with "=" or starting
+  // with "[" would not read back as itself.
+  if (HasBreak(section) || HasBreak(key) || HasBreak(value) || key.contains(u'=') ||
+      key.startsWith(u'['))
     throw EConvertError(
         QStringLiteral("设置项 [%1] %2 含有换行符或等号，不能写入").arg(section, key));
   const QString keyLine = key + u'=' + value;
@@ -139,4 +147,10 @@ void TExtIniFile::EraseSection(const QString &section) {
   }
 }
 
-void TExtIniFile::Save() { TTextFunc::SaveAnsiLines(FileName, Lines); }
+void TExtIniFile::Save() {
+  // Saving what was not read would replace the whole file by the few lines written since.
+  if (!m_loadError.isEmpty())
+    throw EFileError(
+        QStringLiteral("设置文件 %1 无法读取（%2），不能写入").arg(FileName, m_loadError));
+  TTextFunc::SaveAnsiLines(FileName, Lines);
+}

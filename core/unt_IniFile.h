@@ -15,14 +15,15 @@ class TExtIniFile {
   void ReadSectionKeys(const QString &section, QStringList &keys) const;
 
   // Each write saves the whole file atomically. A section, key or value holding a line
-  // break (or a key holding "=") is refused with EConvertError; a failed save raises
-  // EFileError and leaves the file on disk as it was.
+  // break (or a key holding "=" or starting with "[") is refused with EConvertError; a failed save
+  // raises EFileError and leaves the file on disk as it was.
   void WriteString(const QString &section, const QString &key, const QString &value);
   void WriteInteger(const QString &section, const QString &key, int value);
   void WriteBool(const QString &section, const QString &key, bool value);
   void EraseSection(const QString &section);
 
-  // Writes the lines to FileName (what every change does while AutoSave is set).
+  // Writes the lines to FileName (what every change does while AutoSave is set). A file
+  // that exists but could not be read is never overwritten: EFileError.
   void Save();
 
   QString FileName;
@@ -31,6 +32,8 @@ class TExtIniFile {
 
  private:
   int FindSection(const QString &section) const;
+
+  QString m_loadError;  // why an existing file could not be read; empty when it was
 };
 
 // The program's settings object over "qel.ini" in the work folder (set at start-up).

@@ -15,3 +15,22 @@ TLotteryInfo DoubleColorBallInfo() {
 }
 
 TLotteryInfo CurLotInfo = DoubleColorBallInfo();
+
+QString ConnectionString;
+QString WorkDir;
+QString HelpFile;
+
+QString CurTZFile = QStringLiteral("~CurTZ.tmp");
+QString FltTZFile = QStringLiteral("~FltTZ.tmp");
+QString TempTZFile = QStringLiteral("~TempTZ.tmp");
+QString TempTZ2File = QStringLiteral("~TempTZ2.tmp");
+QString LastProjFile = QStringLiteral("LastProj.tmp");
+QString LastBatFile = QStringLiteral("LastBat.tmp");
+QString LastBBFile = QStringLiteral("LastBB.tmp");
+QString FltCheckFile = QStringLiteral("~FltCheck.htm");
+QString MTSetFile = QStringLiteral("data/KrMTSet.mtm");
+QString CompSetFile = QStringLiteral("data/KrCompSet.mtm");
+
+QString DefaultChipDir = QStringLiteral("user/");
+bool ShowChipInfo = true;
+bool ShowFltInfo = true;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace {
 
@@ -107,8 +108,8 @@ QString TShareFunc::ResolvePath(const QString &base, const QString &relativeName
 }
 
 QString TShareFunc::AppPath(const QString &relativeName) {
-  QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                             : QDir::currentPath();
+  QString dir =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
   if (!dir.endsWith(u'/')) dir += u'/';
   if (relativeName.isEmpty()) return dir;
   return ResolvePath(dir, relativeName);
@@ -126,6 +127,12 @@ bool TShareFunc::SaveStrToFile(const QString &fileName, const QString &text) {
     throw EFileError(QStringLiteral("无法写入文件 %1：%2").arg(fileName, err));
   return true;
 }
+
+void TShareFunc::GetSpecialFolder(QStandardPaths::StandardLocation folderId, QString &path) {
+  path = QStandardPaths::writableLocation(folderId);
+}
+
+void TShareFunc::DeleteFiles(const QString &mask) { DeleteFilesIn(QDir::currentPath(), mask); }
 
 void TShareFunc::DeleteFilesIn(const QString &folder, const QString &mask) {
   QDir dir(folder);
@@ -210,12 +217,12 @@ QString TShareFunc::ReplaceChar(const QString &s, QChar oldChar, QChar newChar) 
 }
 
 QString TShareFunc::StrBefore(const QString &s, const QString &sep) {
-  const qsizetype p = s.indexOf(sep);
+  const qsizetype p = sep.isEmpty() ? -1 : s.indexOf(sep);
   return p < 0 ? s : s.left(p);
 }
 
 QString TShareFunc::StrAfter(const QString &s, const QString &sep) {
-  const qsizetype p = s.indexOf(sep);
+  const qsizetype p = sep.isEmpty() ? -1 : s.indexOf(sep);
   return p < 0 ? s : s.mid(p + sep.size());
 }
 
@@ -239,7 +246,7 @@ QString TShareFunc::UrlEncode(const QString &s) {
     else if (u == ' ')
       out += u'+';
     else
-      out += QStringLiteral("%%%1").arg(u, 2, 16, QChar(u'0')).toUpper();
+      out += u'%' + QStringLiteral("%1").arg(u, 2, 16, QChar(u'0')).toUpper();
   }
   return out;
 }
@@ -279,10 +286,17 @@ QString TShareFunc::DecodeStr(const QString &data, const QString &key, bool *ok)
   if (ok) *ok = false;
   if (data.isEmpty()) return {};
   const QByteArray k = TTextFunc::ToAnsi(key);
+  auto hexDigit = [](QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return int(u - u'0');
+    if (u >= u'A' && u <= u'F') return int(u - u'A' + 10);
+    if (u >= u'a' && u <= u'f') return int(u - u'a' + 10);
+    return -1;
+  };
   auto hexPair = [&](qsizetype i, int &v) {
-    bool good = false;
-    v = data.mid(i, 2).toInt(&good, 16);
-    return good && data.at(i) != u'+' && data.at(i) != u'-' && data.at(i) != u' ';
+    const int hi = hexDigit(data.at(i)), lo = hexDigit(data.at(i + 1));
+    v = hi * 16 + lo;
+    return hi >= 0 && lo >= 0;
   };
   int a;
   if (data.size() < 2 || !hexPair(0, a)) return data;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ class TShareFunc {
   // Folders. CommonAppDataPath is the user's data folder (XDG); AppPath is the program
   // folder with a trailing "/" followed by RelativeName, resolved without regard to case.
   static QString CommonAppDataPath();
+  // The path of a platform folder; empty when the platform cannot give it.
+  static void GetSpecialFolder(QStandardPaths::StandardLocation folderId, QString &path);
   static QString AppPath(const QString &relativeName = QString());
   // Resolves a stored relative path ("data\WinList.mod") under base: "\" becomes "/"
   // and each component is matched without regard to case; an absolute path stays.
@@ -66,6 +69,8 @@ class TShareFunc {
   // Deletes the files of folder matching a Windows-style mask ("~*.*" also matches
   // names without a dot); folders are skipped. Raises EFileError for a missing folder.
   static void DeleteFilesIn(const QString &folder, const QString &mask);
+  // The same in the current folder.
+  static void DeleteFiles(const QString &mask);
 
   static void ShowHelpTopic(const QString &chmFile, int topic);
   static void OpenUrl(const QString &url);

@@ -56,14 +56,43 @@ QByteArray TTextFunc::ToAnsi(const QString &text) {
   QStringEncoder enc("GBK", QStringConverter::Flag::Default);
   if (!enc.isValid()) return text.toLocal8Bit();
   QByteArray out = enc.encode(text);
-  return out;
+  if (!enc.hasError()) return out;
+  // Characters outside code page 936 would become "?": write the text in GB18030, which
+  // agrees with code page 936 on everything it has and which the readers decode.
+  QStringEncoder wide("GB18030", QStringConverter::Flag::Default);
+  return wide.isValid() ? wide.encode(text) : out;
 }
 
 QString TTextFunc::FromAnsi(const QByteArray &bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  QStringDecoder dec("GB18030");
-  if (!dec.isValid()) return QString::fromLocal8Bit(bytes);
-  return dec.decode(bytes);
+  QStringDecoder probe("GB18030");
+  if (!probe.isValid()) return QString::fromLocal8Bit(bytes);
+  // GB18030 has no single byte 0x80, which code page 936 files use for the euro sign:
+  // decode the runs between such bytes and put the sign in their place.
+  QString out;
+  qsizetype start = 0, i = 0;
+  const qsizetype n = bytes.size();
+  auto flush = [&](qsizetype end) {
+    if (end > start)
+      out += QStringDecoder("GB18030").decode(QByteArrayView(bytes).sliced(start, end - start));
+  };
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(bytes.at(i));
+    if (c < 0x80) {
+      ++i;
+    } else if (c == 0x80) {
+      flush(i);
+      out += QChar(0x20AC);
+      start = ++i;
+    } else if (c == 0xFF) {
+      ++i;
+    } else {
+      const bool four = i + 1 < n && bytes.at(i + 1) >= '0' && bytes.at(i + 1) <= '9';
+      i += four ? 4 : 2;
+    }
+  }
+  flush(n);
+  return out;
 }
 
 bool TTextFunc::TryStrToInt(const QString &s, int &value) {
@@ -96,8 +125,7 @@ int TTextFunc::StrToIntDef(const QString &s, int def) {
 
 int TTextFunc::StrToInt(const QString &s) {
   int v;
-  if (!TryStrToInt(s, v))
-    throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(s));
+  if (!TryStrToInt(s, v)) throw EConvertError(QStringLiteral("'%1' 不是有效的整数").arg(s));
   return v;
 }
 
@@ -117,12 +145,15 @@ bool TTextFunc::ReadFileBytes(const QString &path, QByteArray &bytes, QString *e
 
 bool TTextFunc::WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
+  // Unbuffered: a buffered write that fails only when flushed would still be committed
+  // (QSaveFile does not see the flush error), leaving a truncated file.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = f.errorString();
     return false;
   }
   if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString();
+    if (error)
+      *error = f.error() == QFileDevice::NoError ? QStringLiteral("写入不完整") : f.errorString();
     f.cancelWriting();
     return false;
   }

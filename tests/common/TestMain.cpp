@@ -22,6 +22,8 @@ QTemporaryDir *g_root = nullptr;
 class ResetListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo &) override {
     TestMessages().Reset();
+    TestProgress().Reset();
+    ProgressCancelled = false;
     TShareFunc::SeedRandom(20261221);
   }
 };
@@ -41,5 +43,6 @@ int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
   TShareFunc::SetMessageSeam(&TestMessages());
+  TProgress::SetSeam(&TestProgress());
   return RUN_ALL_TESTS();
 }

@@ -35,3 +35,16 @@ ScriptedMessages &TestMessages() {
 QString SharedDataFile(const QString &name) {
   return QDir(QString::fromUtf8(QEL_SHARED_DATA_DIR)).filePath(name);
 }
+
+void ScriptedProgress::SetPosition(int value, bool autoHide) {
+  position = value;
+  ++reports;
+  visible = !(autoHide && value >= max && value != 0);
+  if (value == 0) visible = true;
+  if (cancelAt > 0 && value >= cancelAt) ProgressCancelled = true;
+}
+
+ScriptedProgress &TestProgress() {
+  static ScriptedProgress p;
+  return p;
+}

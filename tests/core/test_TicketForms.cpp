@@ -30,18 +30,18 @@ TEST_P(TextRoundTrip, ParsesAndWritesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TextRoundTrip,
-    testing::Values(
-        TextCase{"01 02 03 04 05 06 + 01", Bytes({0x3F, 0, 0, 0, 0, 0x01, 0}),
-                 "01 02 03 04 05 06 + 01"},
-        TextCase{"33 + 16", Bytes({0, 0, 0, 0, 0x01, 0, 0x80}), "33 + 16"},
-        TextCase{"07 01 03 02 06 05+10", Bytes({0x77, 0, 0, 0, 0, 0, 0x02}),
-                 "01 02 03 05 06 07 + 10"},
-        TextCase{"01,02,03,04,05,06+01", Bytes({0x3F, 0, 0, 0, 0, 0x01, 0}),
-                 "01 02 03 04 05 06 + 01"},
-        TextCase{"   ", Bytes({0, 0, 0, 0, 0, 0, 0}), ""},
-        TextCase{"01 02 03 04 05 06", Bytes({0x3F, 0, 0, 0, 0, 0, 0}), "01 02 03 04 05 06"},
-        TextCase{"+ 03 04", Bytes({0, 0, 0, 0, 0, 0x0C, 0}), " + 03 04"},
-        TextCase{"00 02 02 + 00", Bytes({0x02, 0, 0, 0, 0, 0, 0}), "02"}));
+    testing::Values(TextCase{"01 02 03 04 05 06 + 01", Bytes({0x3F, 0, 0, 0, 0, 0x01, 0}),
+                             "01 02 03 04 05 06 + 01"},
+                    TextCase{"33 + 16", Bytes({0, 0, 0, 0, 0x01, 0, 0x80}), "33 + 16"},
+                    TextCase{"07 01 03 02 06 05+10", Bytes({0x77, 0, 0, 0, 0, 0, 0x02}),
+                             "01 02 03 05 06 07 + 10"},
+                    TextCase{"01,02,03,04,05,06+01", Bytes({0x3F, 0, 0, 0, 0, 0x01, 0}),
+                             "01 02 03 04 05 06 + 01"},
+                    TextCase{"   ", Bytes({0, 0, 0, 0, 0, 0, 0}), ""},
+                    TextCase{"01 02 03 04 05 06", Bytes({0x3F, 0, 0, 0, 0, 0, 0}),
+                             "01 02 03 04 05 06"},
+                    TextCase{"+ 03 04", Bytes({0, 0, 0, 0, 0, 0x0C, 0}), " + 03 04"},
+                    TextCase{"00 02 02 + 00", Bytes({0x02, 0, 0, 0, 0, 0, 0}), "02"}));
 
 TEST(TicketText, RejectsBadItemsAndOutOfRangeNumbers) {
   for (const char *bad : {"41 + 01", "01 02 + 17", "1  02", "ab", "34", "01 -1"}) {
@@ -49,6 +49,28 @@ TEST(TicketText, RejectsBadItemsAndOutOfRangeNumbers) {
     EXPECT_THROW(TAChipFunc::TextToBChipF(QString::fromUtf8(bad), chip), EConvertError) << bad;
     // Never another number: red 41 must not become blue 01.
     EXPECT_EQ(chip[5], 0) << bad;
+  }
+}
+
+TEST(TicketText, FailureKeepsTheNumbersBefore) {
+  struct {
+    const char *text;
+    TBinChipF kept;
+  } cases[] = {
+      {"01 02 41 03 + 05", Bytes({0x03, 0, 0, 0, 0, 0, 0})},
+      {"01 02 + 03 17 04", Bytes({0x03, 0, 0, 0, 0, 0x04, 0})},
+      {"33 x1", Bytes({0, 0, 0, 0, 0x01, 0, 0})},
+  };
+  for (const auto &c : cases) {
+    TBinChipF chip;
+    EXPECT_THROW(TAChipFunc::TextToBChipF(QString::fromUtf8(c.text), chip), EConvertError);
+    EXPECT_EQ(chip, c.kept) << c.text;
+  }
+  try {
+    TBinChipF chip;
+    TAChipFunc::TextToBChipF(QStringLiteral("01 41"), chip);
+  } catch (const EConvertError &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("41"))) << qPrintable(e.Message());
   }
 }
 

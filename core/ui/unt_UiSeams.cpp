@@ -1,0 +1,54 @@
+#include "core/ui/unt_UiSeams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+QWidget *OwnerWidget(QObject *owner) {
+  if (auto *w = qobject_cast<QWidget *>(owner)) return w->window();
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void TMessageBoxSeam::Info(const QString &text, QObject *owner) {
+  QMessageBox::information(OwnerWidget(owner), TShareFunc::Caption(), text);
+}
+
+int TMessageBoxSeam::Warning(const QString &text, QObject *owner) {
+  QMessageBox::warning(OwnerWidget(owner), TShareFunc::Caption(), text);
+  return IDOK;
+}
+
+int TMessageBoxSeam::Question(const QString &text, int buttons, QObject *owner) {
+  QMessageBox::StandardButtons set = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == MB_YESNOCANCEL) set |= QMessageBox::Cancel;
+  if (buttons == MB_OKCANCEL) set = QMessageBox::Ok | QMessageBox::Cancel;
+  const auto pressed = QMessageBox::question(OwnerWidget(owner), TShareFunc::Caption(), text, set);
+  switch (pressed) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Ok:
+      return IDOK;
+    default:
+      return IDCANCEL;
+  }
+}
+
+bool TDesktopShellSeam::OpenUrl(const QString &url) {
+  const QUrl u = QUrl::fromUserInput(url);
+  return u.isValid() && QDesktopServices::openUrl(u);
+}
+
+void InstallUiSeams() {
+  static TMessageBoxSeam messages;
+  static TDesktopShellSeam shell;
+  TShareFunc::SetMessageSeam(&messages);
+  TShareFunc::SetShellSeam(&shell);
+}

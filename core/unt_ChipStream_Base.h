@@ -1,0 +1,106 @@
+#pragma once
+// Ticket file: a 32-byte header (little-endian Int32 BetCount, RecordCount, RecordSize,
+// CompoundCount, 16 reserved bytes) followed by 7-byte bitmask tickets.
+
+#include "core/unt_CurLotDef.h"
+#include "core/unt_Errors.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+constexpr int ChipStreamHeaderSize = 32;
+constexpr int ChipRecordSize = 7;
+constexpr int ChipPageSize = 1000;
+
+class TChipStreamBase {
+ public:
+  // Opens an existing file (its header must fit it) or creates a fresh one.
+  // Raises EFileError when the file cannot be opened or its header is not valid.
+  explicit TChipStreamBase(const QString &fileName);
+  virtual ~TChipStreamBase();
+  TChipStreamBase(const TChipStreamBase &) = delete;
+  TChipStreamBase &operator=(const TChipStreamBase &) = delete;
+
+  // Header, in file order.
+  qint32 BetCount = 0;
+  qint32 RecordCount = 0;
+  qint32 RecordSize = ChipRecordSize;
+  qint32 CompoundCount = 0;
+  quint8 Reserved[16] = {};
+
+  const QString &FileName() const { return m_fileName; }
+
+  virtual void ResetHeader();
+  virtual int ReadOtherProgramText(const QString &fileName, QStringList &compoundLines,
+                                   QStringList &singleLines) = 0;
+  virtual qint64 DeleteRange(int from, int to) = 0;
+  virtual qint64 Append(const QString &text) = 0;
+  virtual qint64 Insert(int index, const QString &text) = 0;
+  virtual int GetStrings(QStringList &strings, bool numbered) = 0;
+  virtual void SplitByLength(QStringList &shortLines, QStringList &longLines, int maxLength) = 0;
+  virtual void GetText(QString &text, const QString &separator) = 0;
+  virtual int SetStrings(const QStringList &strings, qint64 betCountOrMinus1) = 0;
+  virtual int SetText(const QString &text, qint64 betCountOrMinus1, const QString &separator) = 0;
+  virtual qint64 SaveToFile(const QString &fileName) = 0;
+  virtual qint64 LoadFromFile(const QString &fileName) = 0;
+  virtual void GetPage(QStringList &strings, int page) = 0;
+  virtual void WriteReport(const QString &fileName, int singleColumns, int compoundColumns,
+                           int blankLineEvery, int fieldWidth, const QString &separator,
+                           const QString &extraText, bool numbered, const QString &issue,
+                           const QString &compound) = 0;
+  virtual void JoinTickets() = 0;
+  virtual void ExpandCompounds() = 0;
+  virtual int Sort(int kind) = 0;
+
+  // Positions the file at record i (0..RecordCount); raises ERangeError otherwise.
+  void SeekRecord(qint64 i);
+  void WriteHeader();
+  int RecountRecords();
+  void Clear();
+  int PageCount() const;
+  bool HasTickets(bool showMessage);
+  // Lines of a plain text ticket file, trimmed, empty ones skipped: longer than length
+  // to longLines, of length-1 or length to shortLines; a shorter line ends the reading.
+  // Returns the number of lines taken; 0 when the file does not exist.
+  int ReadTextLines(const QString &fileName, QStringList &longLines, QStringList &shortLines,
+                    int length);
+
+  // Writes the appended records that are still buffered, then the header (nothing when
+  // no record waits).
+  void Flush();
+
+  // The header as its 32 file bytes.
+  QByteArray HeaderBytes() const;
+
+ protected:
+  // Buffers one record at the end of the file; counts are updated at once.
+  void AppendRecord(const TBinChipF &chip, qint64 bets);
+  // Raises EFileError with the text and the file's error.
+  [[noreturn]] void FileFailed(const QString &what) const;
+  void ReadBlock(qint64 offset, void *data, qint64 size);
+  void WriteBlock(qint64 offset, const void *data, qint64 size);
+  void Truncate(qint64 size);
+  // Parses and checks a header read from disk against the file length.
+  // Fills the header fields only when the header is valid.
+  bool ParseHeader(const QByteArray &bytes, qint64 fileSize);
+
+  QFile m_file;
+  QString m_fileName;
+  std::vector<TBinChipF> m_pending;
+  qint64 m_pendingBets = 0;
+  qint64 m_pendingCompounds = 0;
+};
+
+// An index outside the records of a ticket file.
+class ERangeError : public EQelError {
+ public:
+  using EQelError::EQelError;
+};
+
+// Text of a failed open or an unreadable ticket file.
+QString ChipFileErrorText();
+// Text of a list whose bet count would not fit the header.
+QString BetOverflowText();

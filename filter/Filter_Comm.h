@@ -1,0 +1,16 @@
+#pragma once
+// The common-condition filter over the number functions.
+
+#include "filter/Filter_Comm_Base.h"
+
+class TCommFilter : public TCommFilterBase {
+ public:
+  TCommFilter() = default;
+
+  int ItemValue(int Index, const TBinChipD &Ticket) override;
+  int ItemIndex(const QString &Name) override;
+  void SetItemPrefix(int Index, const QString &Prefix) override;
+
+ protected:
+  bool ValuesReadRedsOnly() const override;
+};

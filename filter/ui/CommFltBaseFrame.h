@@ -1,0 +1,88 @@
+#pragma once
+// The panel of the common-condition filter: sixteen rows, each a tick, a value range
+// and a tolerance box.
+
+#include "filter/Filter_Comm_Base.h"
+#include "filter/unt_BatFltDef.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// Opens the filter assistant for one row; true with Range "min~max" (or empty).
+using TCommAssistantHandler = std::function<bool(const QString &filterName, const QString &item,
+                                                 int helpContext, QString &range)>;
+// Asks the user for the sample set of the batch aide; false when cancelled.
+using TBatFltSampleHandler = std::function<bool(TBatFltSet &set)>;
+
+class TfrmCommFltBase : public QFrame {
+  Q_OBJECT
+
+ public:
+  static constexpr int RowCount = 16;
+
+  explicit TfrmCommFltBase(QWidget *parent = nullptr);
+  ~TfrmCommFltBase() override;
+
+  // The sixteen row names, row 1 first.
+  static const QStringList &RowNames();
+
+  void GetSettingsText(QString &Text) const;
+  void GetToleranceList(QString &Text) const;
+  void SetSettingsText(const QString &Text);
+  void SetToleranceList(const QString &List);
+  void ClearAll();
+  void SetToleranceEnabled(bool Flag);
+  static void FillRangeCombo(QComboBox *Box, int From, int Selected, int To);
+
+  // Operations of the panel kinds, in slot order.
+  virtual void OpenAssistant(const QString &Item, int HelpContext, QString &Range);
+  virtual TCommFilterBase *CreateFilter();
+  virtual void SetBlueFlag(int Row, const QString &Prefix);
+  virtual void GetBlueFlag(int Row, QString &Prefix) const;
+  virtual void BindRows();
+
+  // The tools the panel opens come from other windows; until they register, the panel
+  // says the tool is not available.
+  static void SetAssistantHandler(TCommAssistantHandler Handler);
+  static void SetBatchSampleHandler(TBatFltSampleHandler Handler);
+
+  QPushButton *btnSelectFltA = nullptr;
+  QPushButton *btnCanErrA = nullptr;
+  QPushButton *btnBatFltAide = nullptr;
+
+ Q_SIGNALS:
+  // The project counts as modified.
+  void Modified();
+
+ protected:
+  struct TRow {
+    QCheckBox *chkComm = nullptr;
+    QComboBox *cbxMin = nullptr;
+    QComboBox *cbxMax = nullptr;
+    QCheckBox *chkCanErr = nullptr;
+  };
+
+  // Row i (1-based) from the digits after Prefix in the sender's name; 0 when none.
+  static int RowOfName(const QString &objectName, const QString &prefix);
+  void chkComm1Click(int Row);
+  virtual void ApplyRowState(int Row);
+  void cbxMin1Change();
+  void lblCommFlt1Click(int Row);
+  void btnSelectFltAClick();
+  void btnCanErrAClick();
+  void btnBatFltAideClick();
+
+  QGridLayout *FGrid = nullptr;
+  QWidget *FButtons = nullptr;
+  std::array<TRow, RowCount> FRows{};
+  bool FToleranceOn = false;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// The filter object: condition text, two tolerance windows and the ten operations every
+// filter kind implements.
+
+#include "filter/unt_BatFltDef.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// One reported condition item of a debug record.
+struct TOneDebugResult {
+  QString Text;   // the condition line, or the window caption
+  QString Value;  // the item's value, or the violation count
+  int State = 0;  // 0 satisfied, 1 violated, 2 violated its second range too
+};
+
+// What a filter says about one ticket, item by item.
+struct TDebugResult {
+  QString Name;
+  std::vector<TOneDebugResult> Rows;
+  QString Text;
+  int Errors = 0;
+  int SupErrors = 0;
+  int Total = 0;
+};
+
+// The count that marks a failure no tolerance can absorb.
+constexpr int FilterHardFailure = 999999;
+
+// Opens a kind's settings dialog with the caption and condition text; true and the new
+// text on confirmation.
+using TFilterSettingsDialog = std::function<bool(const QString &caption, QString &condition)>;
+
+class TFilter {
+ public:
+  // Name "过滤", id 999999, counts as one, both windows off, not tolerant.
+  TFilter();
+  virtual ~TFilter();
+  TFilter(const TFilter &) = delete;
+  TFilter &operator=(const TFilter &) = delete;
+
+  // The ten operations, in slot order. The plain TFilter has no implementation of
+  // counting, editing, validation and parsing: they raise EAbstractError.
+  virtual void CountViolations(const QString &BetText, int &Errors, int &SupErrors);
+  virtual void DebugBet(const QString &BetText, bool ShowAll, TDebugResult &Result);
+  virtual bool EditSettings();
+  virtual bool Validate();
+  virtual bool ParseSettings();
+  virtual bool ParseCondition();
+  virtual void CountAllViolations(const QString &BetText, int &Errors, int &SupErrors);
+  virtual int BatchAide(QStringList &Lines, const TBatFltSet &ASet);
+  virtual void GetInfoText(int Index, QString &Text);
+  // (The tenth, the virtual constructor, is the factory's registry of creators.)
+
+  // False when the kind never looks at the ticket text, so runs need not build it.
+  virtual bool ReadsBetText() const { return true; }
+
+  bool Prepare();
+  int ExecuteWithTolerance(const QString &BetText);
+  int ExecuteAllWithTolerance(const QString &BetText);
+  int GetRawCounts(const QString &BetText, int Kind);
+  void DebugExecute(const QString &BetText, bool ShowAll, TDebugResult &Result);
+  bool OpenSettings();
+  int RunBatchAide(QStringList &Lines, const TBatFltSet &ASet);
+  static bool ParseToleranceLine(const QString &Line, const QString &Letter, int &Min, int &Max);
+
+  // The UI registers the settings dialog of each kind under its display name.
+  static void RegisterSettingsDialog(const QString &kindName, TFilterSettingsDialog dialog);
+  static void UnregisterSettingsDialog(const QString &kindName);
+
+  int Id = FilterHardFailure;
+  QString Name;
+  QString Condition;
+  bool Tolerant = false;
+  bool CanErr = false;
+  int ErrMin = 0;
+  int ErrMax = 0;
+  bool CanSupErr = false;
+  int SupErrMin = 0;
+  int SupErrMax = 0;
+  bool CountAsOne = true;
+
+  // Set by the filter set when the user chose to go on without this filter after its
+  // preparation failed; cleared by Prepare. An ignored filter passes every ticket.
+  bool IgnoredForRun = false;
+
+ protected:
+  // Runs the dialog registered for Name; raises EAbstractError when there is none.
+  bool EditThroughDialog();
+  // The error of an operation this kind does not implement.
+  [[noreturn]] void RaiseAbstract() const;
+
+ private:
+  int ApplyWindows(int Errors, int SupErrors) const;
+};

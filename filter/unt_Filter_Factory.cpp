@@ -1,0 +1,382 @@
+#include "filter/unt_Filter_Factory.h"
+
+#include "core/unt_AChipFunc.h"
+#include "core/unt_CurLotInit.h"
+#include "core/unt_Errors.h"
+#include "core/unt_IniFile.h"
+#include "core/unt_LotteryVar.h"
+#include "core/unt_ShareFunc.h"
+#include "core/unt_TextFunc.h"
+#include "filter/Filter_Comm.h"
+#include "filter/unt_Filter_Sup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QString kFilterSection = QStringLiteral("过滤");
+const QString kToleranceSection = QStringLiteral("容错");
+const QString kCommonName = QStringLiteral("常用过滤");
+
+TDllFilterCreator &DllCreator() {
+  static TDllFilterCreator creator;
+  return creator;
+}
+
+constexpr int kKindCount = 41;
+
+TFilter *NewCommFilter() { return new TCommFilter(); }
+
+// Creators of the built-in kinds by table row; empty until a kind registers itself.
+std::array<TFilterCreator, kKindCount> &KindCreators() {
+  static std::array<TFilterCreator, kKindCount> creators = [] {
+    std::array<TFilterCreator, kKindCount> c{};
+    c[0] = &NewCommFilter;
+    return c;
+  }();
+  return creators;
+}
+
+int KindRow(const QString &displayName) {
+  return int(TFilterFactory::KindNames().indexOf(displayName));
+}
+
+QString KeyOf(const TFilter *f) { return f->Name + u'_' + QString::number(f->Id); }
+
+// A name that is not (yet) a usable kind: a plain filter under that name, which fails
+// clearly when it is prepared, run or edited.
+TFilter *NewPlainFilter(const QString &name) {
+  auto *f = new TFilter();
+  if (!name.isEmpty()) f->Name = name;
+  return f;
+}
+
+QString WorkFolder();
+
+}  // namespace
+
+// ---- TFilterFactoryBase ----
+
+TFilterFactoryBase::~TFilterFactoryBase() { FreeAll(); }
+
+void TFilterFactoryBase::Add(TFilter *Filter) {
+  if (Filter) FFilters.push_back(Filter);
+}
+
+TFilter *TFilterFactoryBase::GetFilter(int Index) const {
+  if (Index < 0 || Index >= Count()) return nullptr;
+  return FFilters[size_t(Index)];
+}
+
+TFilter *TFilterFactoryBase::FindFilter(const QString &Name) const {
+  for (TFilter *f : FFilters)
+    if (f->Name == Name) return f;
+  return nullptr;
+}
+
+TFilter *TFilterFactoryBase::FindByKey(const QString &Key) const {
+  for (TFilter *f : FFilters)
+    if (f->Name.toLower() == Key) return f;
+  return nullptr;
+}
+
+void TFilterFactoryBase::FreeAll() {
+  std::vector<TFilter *> list;
+  list.swap(FFilters);
+  for (TFilter *f : list) delete f;
+  FTolMin = 0;
+  FTolMax = 0;
+}
+
+void TFilterFactoryBase::Reset() {
+  FFilters.clear();
+  FTolMin = 0;
+  FTolMax = 0;
+}
+
+void TFilterFactoryBase::SetTotalTolerance(bool Enabled, int Min, int Max) {
+  FTolEnabled = Enabled;
+  FTolMin = Min;
+  FTolMax = Max;
+}
+
+void TFilterFactoryBase::GetTotalTolerance(bool &Enabled, int &Min, int &Max) const {
+  Enabled = FTolEnabled;
+  Min = FTolMin;
+  Max = FTolMax;
+}
+
+bool TFilterFactoryBase::PrepareAll() {
+  for (TFilter *f : FFilters) {
+    if (f->Prepare()) continue;
+    const int answer = TShareFunc::AskQuestion(
+        f->Name + QStringLiteral(" 过滤条件设置错误，忽略并继续吗？"), MB_YESNO);
+    if (answer != IDYES) return false;
+    // Half-parsed settings must not judge tickets: the filter sits this run out.
+    f->IgnoredForRun = true;
+  }
+  return true;
+}
+
+template <typename TextOf>
+bool TFilterFactoryBase::Judge(TextOf &&textOf) {
+  qint64 sum = 0;
+  for (TFilter *f : FFilters) {
+    if (f->IgnoredForRun) continue;
+    const int v = f->ExecuteWithTolerance(textOf(f));
+    // A hard failure is never absorbed, whatever the total tolerance allows.
+    if (v >= FilterHardFailure) return true;
+    sum += v;
+    if (sum > FTolMax || (v > 0 && !f->Tolerant)) return true;
+  }
+  return sum < FTolMin;
+}
+
+bool TFilterFactoryBase::IsFilteredOut(const QString &BetText) {
+  return Judge([&](const TFilter *) -> const QString & { return BetText; });
+}
+
+bool TFilterFactoryBase::IsFilteredOut() {
+  QString text;
+  bool made = false;
+  const QString none;
+  return Judge([&](const TFilter *f) -> const QString & {
+    if (!f->ReadsBetText()) return none;
+    if (!made) {
+      TAChipFunc::BChipFToText(CurChipF, text);
+      made = true;
+    }
+    return text;
+  });
+}
+
+void TFilterFactoryBase::SaveToFile(const QString &FileName) {
+  TExtIniFile ini(FileName);
+  ini.AutoSave = false;
+  // Rewrite the filter section whole, in place: keys of filters no longer in the set go.
+  QStringList &lines = ini.Lines;
+  const QString header = QStringLiteral("[") + kFilterSection + QStringLiteral("]");
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines.at(i) != header) continue;
+    qsizetype end = i + 1;
+    while (end < lines.size() && !lines.at(end).startsWith(u'[')) ++end;
+    lines.erase(lines.begin() + i + 1, lines.begin() + end);
+    // A second header of the same name would shadow nothing but still be read: drop it.
+    for (qsizetype j = i + 1; j < lines.size(); ++j) {
+      if (lines.at(j) != header) continue;
+      qsizetype e = j + 1;
+      while (e < lines.size() && !lines.at(e).startsWith(u'[')) ++e;
+      lines.erase(lines.begin() + j, lines.begin() + e);
+      --j;
+    }
+    break;
+  }
+  QString tolerant;
+  for (TFilter *f : FFilters) {
+    ini.WriteString(kFilterSection, KeyOf(f), TSupFilter::EncodeCondText(f->Condition));
+    if (auto *comm = dynamic_cast<TCommFilterBase *>(f))
+      ini.WriteString(kToleranceSection, kCommonName, comm->ToleranceList);
+    else if (f->Tolerant)
+      tolerant += KeyOf(f) + u'|';
+  }
+  ini.WriteString(kToleranceSection, QStringLiteral("高级过滤"), tolerant);
+  ini.WriteString(kToleranceSection, QStringLiteral("总容错"),
+                  (FTolEnabled ? QStringLiteral("Y|") : QStringLiteral("N|")) +
+                      QString::asprintf("%d-%d", FTolMin, FTolMax));
+  ini.Save();
+}
+
+bool TFilterFactoryBase::LoadFromFile(const QString &FileName) {
+  if (!QFileInfo::exists(FileName)) return false;
+  const TExtIniFile ini(FileName);
+
+  // Load into an empty list; on an error put the old set back.
+  std::vector<TFilter *> old;
+  old.swap(FFilters);
+  const bool oldEnabled = FTolEnabled;
+  const int oldMin = FTolMin, oldMax = FTolMax;
+  FTolMin = 0;
+  FTolMax = 0;
+  try {
+    const QString tolerant =
+        ini.ReadString(kToleranceSection, QStringLiteral("高级过滤"), QString());
+    const QString total = ini.ReadString(kToleranceSection, QStringLiteral("总容错"), QString());
+    QStringList keys;
+    ini.ReadSectionKeys(kFilterSection, keys);
+    for (const QString &key : keys) {
+      QString name;
+      int id;
+      const qsizetype bar = key.lastIndexOf(u'_');
+      if (bar < 0) {
+        name = key;
+        id = name == kCommonName ? -1 : FilterHardFailure;
+      } else {
+        name = key.left(bar);
+        id = TTextFunc::StrToInt(key.mid(bar + 1, 100));
+      }
+      const QString value = TSupFilter::DecodeCondText(
+          TTextFunc::Trim(ini.ReadString(kFilterSection, key, QString())));
+      TFilter *f = CreateFilter(name);
+      f->Condition = value;
+      f->Id = id;
+      if (auto *comm = dynamic_cast<TCommFilterBase *>(f))
+        comm->ToleranceList =
+            TTextFunc::Trim(ini.ReadString(kToleranceSection, kCommonName, QString()));
+      else
+        f->Tolerant = TCommFilterBase::ListHasEntry(tolerant, KeyOf(f));
+    }
+    if (!total.isEmpty()) {
+      FTolEnabled = total.at(0) == u'Y' || total.at(0) == u'y';
+      if (FTolEnabled) {
+        const qsizetype dash = total.indexOf(u'-', 2);
+        if (dash < 0) throw EConvertError(QStringLiteral("“%1”不是有效的总容错设置").arg(total));
+        FTolMin = TTextFunc::StrToInt(total.mid(2, dash - 2));
+        FTolMax = TTextFunc::StrToInt(total.mid(dash + 1, 100));
+      } else {
+        FTolMin = 0;
+        FTolMax = 0;
+      }
+    }
+  } catch (...) {
+    FreeAll();
+    FFilters.swap(old);
+    FTolEnabled = oldEnabled;
+    FTolMin = oldMin;
+    FTolMax = oldMax;
+    throw;
+  }
+  for (TFilter *f : old) delete f;
+  return true;
+}
+
+void TFilterFactoryBase::SetDllFilterCreator(TDllFilterCreator Creator) {
+  DllCreator() = std::move(Creator);
+}
+
+TFilter *TFilterFactoryBase::CreateDllFilter(const QString &Name, const QString &Path) {
+  const QString name = TTextFunc::Trim(Name);
+  if (TFilter *f = FindByKey(name.toLower())) return f;
+  TFilter *f = DllCreator() ? DllCreator()(name, Path) : nullptr;
+  if (!f) f = NewPlainFilter(name);
+  Add(f);
+  return f;
+}
+
+QString TFilterFactoryBase::SpillFilePath(const QString &Name) {
+  // The name becomes part of a file name: no folder separators, no parent steps.
+  QString safe = Name;
+  for (QChar &c : safe)
+    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) c = u'_';
+  return WorkFolder() + u'~' + safe + QStringLiteral(".mod");
+}
+
+void TFilterFactoryBase::SpillToModFile(const QString &Text, const QString &Name, QString &Result) {
+  Result = Text;
+  if (Text.size() <= 2000) return;
+  const QString path = SpillFilePath(Name);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (TTextFunc::WriteFileAtomic(path, TTextFunc::ToAnsi(Text))) Result = path;
+}
+
+void TFilterFactoryBase::ReadModFile(const QString &Text, QString &Result) {
+  // Only the path of a spill file in the work folder is one; a condition that merely
+  // mentions ".mod" stays a condition.
+  const QFileInfo info(Text);
+  const QString fileName = info.fileName();
+  const bool isSpill = !Text.contains(u'\r') && !Text.contains(u'\n') &&
+                       fileName.startsWith(u'~') && fileName.endsWith(QStringLiteral(".mod")) &&
+                       fileName.size() > 5 &&
+                       QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(WorkFolder());
+  if (!isSpill) {
+    Result = Text;
+    return;
+  }
+  QByteArray bytes;
+  Result = TTextFunc::ReadFileBytes(Text, bytes) ? TTextFunc::FromAnsi(bytes) : QString();
+}
+
+// ---- TFilterFactory ----
+
+const QStringList &TFilterFactory::KindNames() {
+  static const QStringList names{
+      QStringLiteral("常用过滤"),         QStringLiteral("分组号码过滤"),
+      QStringLiteral("号码和值过滤"),     QStringLiteral("连续号码过滤"),
+      QStringLiteral("号码组合过滤"),     QStringLiteral("号码尾数过滤"),
+      QStringLiteral("冷号过滤"),         QStringLiteral("定位过滤"),
+      QStringLiteral("交集滤除"),         QStringLiteral("交集保留"),
+      QStringLiteral("开奖历史过滤"),     QStringLiteral("号码匹配过滤"),
+      QStringLiteral("平均命中过滤"),     QStringLiteral("号码遗传过滤"),
+      QStringLiteral("断点过滤"),         QStringLiteral("数字特征过滤"),
+      QStringLiteral("超级媒体过滤"),     QStringLiteral("超级媒体对比过滤"),
+      QStringLiteral("历史指标排除过滤"), QStringLiteral("和值奇偶过滤"),
+      QStringLiteral("余数个数过滤"),     QStringLiteral("号码区间过滤"),
+      QStringLiteral("遗漏总值过滤"),     QStringLiteral("遗漏区间过滤"),
+      QStringLiteral("冷温热号过滤"),     QStringLiteral("散度偏度过滤"),
+      QStringLiteral("号码生克过滤"),     QStringLiteral("号码搭配过滤"),
+      QStringLiteral("行列组合过滤"),     QStringLiteral("江恩螺旋过滤"),
+      QStringLiteral("衡值轮盘阵过滤"),   QStringLiteral("尾数匹配过滤"),
+      QStringLiteral("尾数类型过滤"),     QStringLiteral("位势号码过滤"),
+      QStringLiteral("位势间距过滤"),     QStringLiteral("余数比例过滤"),
+      QStringLiteral("尾数个数过滤"),     QStringLiteral("定位余数过滤"),
+      QStringLiteral("邻号间距个数过滤"), QStringLiteral("号码变换过滤"),
+      QStringLiteral("高级常规过滤")};
+  return names;
+}
+
+bool TFilterFactory::RegisterKind(const QString &DisplayName, TFilterCreator Creator) {
+  const int row = KindRow(DisplayName);
+  if (row < 0 || !Creator) return false;
+  KindCreators()[size_t(row)] = Creator;
+  return true;
+}
+
+void TFilterFactory::UnregisterKind(const QString &DisplayName) {
+  const int row = KindRow(DisplayName);
+  if (row > 0) KindCreators()[size_t(row)] = nullptr;  // the common filter stays
+}
+
+bool TFilterFactory::IsKindBuilt(const QString &DisplayName) {
+  const int row = KindRow(DisplayName);
+  return row >= 0 && KindCreators()[size_t(row)] != nullptr;
+}
+
+TFilter *TFilterFactory::CreateFilter(const QString &Name) {
+  const QString trimmed = TTextFunc::Trim(Name);
+  const QString key = trimmed.toLower();
+  if (TFilter *f = FindByKey(key)) return f;
+
+  TFilter *f = nullptr;
+  const int row = int(KindNames().indexOf(key));
+  if (row >= 0) {
+    const TFilterCreator creator = KindCreators()[size_t(row)];
+    f = creator ? creator() : NewPlainFilter(KindNames().at(row));
+  } else if (SysIni) {
+    // A registered plug-in: version, maker and library path joined by "&_&". The key is
+    // matched without regard to case, as the settings file is.
+    QStringList keys;
+    SysIni->ReadSectionKeys(QStringLiteral("过滤插件"), keys);
+    for (const QString &k : keys) {
+      if (k.toLower() != key) continue;
+      const QStringList fields =
+          SysIni->ReadString(QStringLiteral("过滤插件"), k, QString()).split(QStringLiteral("&_&"));
+      // An entry without its library path is treated as a name that is not registered.
+      if (fields.size() >= 3 && !TTextFunc::Trim(fields.at(2)).isEmpty())
+        return CreateDllFilter(trimmed, TTextFunc::Trim(fields.at(2)));
+      break;
+    }
+  }
+  if (!f) f = NewPlainFilter(trimmed);
+  Add(f);
+  return f;
+}
+
+namespace {
+QString WorkFolder() {
+  // Before start-up (tests, tools) the folder the start-up would choose.
+  return WorkDir.isEmpty() ? TLotteryInit::WorkFolder() : WorkDir;
+}
+}  // namespace

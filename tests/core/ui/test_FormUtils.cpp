@@ -1,0 +1,150 @@
+// Form utilities: save-path rule, report list sort and the ticket edit filter.
+
+#include "core/ui/FileBaseForm.h"
+#include "core/ui/TirnListView.h"
+#include "core/ui/unt_LotControl.h"
+#include "tests/common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// Answers the dialog with a fixed file instead of showing it.
+class ScriptedFileForm : public TfrmFileBase {
+ public:
+  QString chosen;
+  bool RunDialog(QFileDialog *dialog) override {
+    if (chosen.isEmpty()) return false;
+    dialog->selectFile(chosen);
+    return true;
+  }
+};
+
+QStringList Column(const TTirnListView &v, int col) {
+  QStringList out;
+  for (int i = 0; i < v.topLevelItemCount(); ++i) out << v.topLevelItem(i)->text(col);
+  return out;
+}
+
+}  // namespace
+
+TEST(FileBaseForm, SavePathRule) {
+  const QString dir = TestTempRoot() + QStringLiteral("/save");
+  QDir().mkpath(dir);
+  EXPECT_EQ(
+      TfrmFileBase::ApplySavePathRule(dir + QStringLiteral("/a"), QStringLiteral("txt"), nullptr),
+      dir + QStringLiteral("/a.txt"));
+  EXPECT_EQ(TfrmFileBase::ApplySavePathRule(dir + QStringLiteral("/a.qef"), QStringLiteral("txt"),
+                                            nullptr),
+            dir + QStringLiteral("/a.qef"));
+  QFile f(dir + QStringLiteral("/b.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(
+      TfrmFileBase::ApplySavePathRule(dir + QStringLiteral("/b"), QStringLiteral("txt"), nullptr)
+          .isEmpty());
+  EXPECT_EQ(TestMessages().Last(),
+            QStringLiteral("该文件已经存在,确实要覆盖吗？\r\n") + dir + QStringLiteral("/b.txt"));
+  TestMessages().Answer(IDYES);
+  EXPECT_EQ(
+      TfrmFileBase::ApplySavePathRule(dir + QStringLiteral("/b"), QStringLiteral("txt"), nullptr),
+      dir + QStringLiteral("/b.txt"));
+
+  ScriptedFileForm form;
+  form.chosen = dir + QStringLiteral("/c");
+  EXPECT_EQ(
+      form.SaveFileDialog(QStringLiteral("文本文件|*.txt"), dir, QString(), QStringLiteral("txt")),
+      dir + QStringLiteral("/c.txt"));
+  form.chosen.clear();
+  EXPECT_TRUE(
+      form.SaveFileDialog(QStringLiteral("文本文件|*.txt"), dir, QString(), QStringLiteral("txt"))
+          .isEmpty());
+  EXPECT_EQ(TfrmFileBase::ToNameFilters(QStringLiteral("文本文件(*.txt)|*.txt;*.qel|所有文件|*.*")),
+            (QStringList{QStringLiteral("文本文件(*.txt) (*.txt *.qel)"),
+                         QStringLiteral("所有文件 (*.*)")}));
+}
+
+TEST(TirnListView, ColumnClicksSortByTag) {
+  TTirnListView v;
+  v.setColumnCount(2);
+  v.SetColumnTag(0, 1);
+  for (const char *s : {"9", "100", "", "10"}) {
+    auto *item = new QTreeWidgetItem(&v);
+    item->setText(0, QString::fromLatin1(s));
+    item->setText(1, QString::fromLatin1(s));
+  }
+  v.ColClick(0);
+  EXPECT_EQ(Column(v, 0), (QStringList{QString(), QStringLiteral("9"), QStringLiteral("10"),
+                                       QStringLiteral("100")}));
+  EXPECT_TRUE(v.Ascending());
+  v.ColClick(0);
+  EXPECT_EQ(Column(v, 0), (QStringList{QStringLiteral("100"), QStringLiteral("10"),
+                                       QStringLiteral("9"), QString()}));
+  v.ColClick(1);  // another column: ascending, as text
+  EXPECT_TRUE(v.Ascending());
+  EXPECT_EQ(Column(v, 1), (QStringList{QString(), QStringLiteral("10"), QStringLiteral("100"),
+                                       QStringLiteral("9")}));
+  v.SetSortEnabled(false);
+  v.ColClick(0);
+  EXPECT_EQ(v.SortColumn(), 1);
+}
+
+TEST(TirnListView, ComparisonIsAStrictWeakOrder) {
+  const QStringList values{QString(),
+                           QStringLiteral("x"),
+                           QStringLiteral("X"),
+                           QStringLiteral("3"),
+                           QStringLiteral(" 12 "),
+                           QStringLiteral("-4"),
+                           QStringLiteral("1.5"),
+                           QStringLiteral("1.25"),
+                           QStringLiteral("abc"),
+                           QStringLiteral("2e"),
+                           QStringLiteral("99999999999999999999"),
+                           QStringLiteral("0")};
+  for (int kind : {0, 1, 2}) {
+    auto less = [kind](const QString &a, const QString &b) {
+      return TTirnListView::LessThan(a, b, kind);
+    };
+    for (const QString &a : values) {
+      EXPECT_FALSE(less(a, a));
+      for (const QString &b : values) {
+        if (less(a, b)) {
+          EXPECT_FALSE(less(b, a));
+        }
+        // Incomparability is transitive, and so is the order.
+        for (const QString &c : values) {
+          if (less(a, b) && less(b, c)) {
+            EXPECT_TRUE(less(a, c)) << kind;
+          }
+          const bool eqAB = !less(a, b) && !less(b, a), eqBC = !less(b, c) && !less(c, b);
+          if (eqAB && eqBC) {
+            EXPECT_TRUE(!less(a, c) && !less(c, a)) << kind;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(TTirnListView::LessThan(QStringLiteral("1.25"), QStringLiteral("1.5"), 2));
+  EXPECT_TRUE(TTirnListView::LessThan(QStringLiteral("-4"), QString(), 1));
+}
+
+TEST(LotControl, FilterChipEdit) {
+  EXPECT_EQ(TLotControl::FilterChipText(QStringLiteral("01  02,03 + 1x2")),
+            QStringLiteral("01 0203 + 12"));
+  EXPECT_EQ(TLotControl::FilterChipText(QStringLiteral("01 02 03 04 05 06 + 01 02")),
+            QStringLiteral("01 02 03 04 05 06 + 01"));
+  QLineEdit edit;
+  QObject::connect(&edit, &QLineEdit::textChanged, [&] { TLotControl::FilterChipEdit(&edit); });
+  edit.setText(QStringLiteral("01  02,03 + 1x2"));
+  EXPECT_EQ(edit.text(), QStringLiteral("01 0203 + 12"));
+  EXPECT_EQ(edit.cursorPosition(), 12);
+}

@@ -1,0 +1,324 @@
+#include "core/unt_AChipFunc.h"
+#include "core/unt_CurLotDef.h"
+#include "filter/unt_Filter_CallBack.h"
+#include "core/unt_IniFile.h"
+#include "filter/unt_Filter_Dll.h"
+#include "filter/unt_Filter_Factory.h"
+#include "tests/common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString PluginPath(const char *name) {
+  return QDir(QStringLiteral(QEL_TEST_PLUGIN_DIR)).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+}
+
+std::unique_ptr<TDllFilter> Load(const char *name, const QString &filterName = QStringLiteral("插件")) {
+  return std::unique_ptr<TDllFilter>(TDllFilter::CreateForDll(filterName, PluginPath(name)));
+}
+
+QString CallLog(const TDllFilter &f) {
+  auto log = f.Module.Proc<QelTextProc>("TestCallLog");
+  return log ? QString::fromUtf8(log()) : QString();
+}
+
+void SetTicket(const char *text) {
+  TAChipFunc::TextToBChipF(QString::fromUtf8(text), CurChipF);
+  TAChipFunc::BChipFToBChipD(CurChipF, CurChipD);
+}
+
+int Verdict(TDllFilter &f, const char *ticket) {
+  SetTicket(ticket);
+  int errors = -1, sup = -1;
+  f.CountViolations(QString::fromUtf8(ticket), errors, sup);
+  EXPECT_EQ(sup, 0);
+  return errors;
+}
+
+TEST(PluginHost, LoadHandsOverCallBacksAndLotteryInOrder) {
+  auto f = Load("tp_new");
+  ASSERT_TRUE(f->Module.IsLoaded());
+  EXPECT_EQ(CallLog(*f), QStringLiteral("BatFltCondFunc,SetCommCallFunc,SetCurLotInfo"));
+  EXPECT_EQ(QString::fromUtf8(f->Module.Proc<QelTextProc>("TestLotteryName")()),
+            QStringLiteral("中国福利彩票双色球"));
+  EXPECT_EQ(f->Module.Proc<QelPluginApiVersionProc>("TestRedMax")(), 33);
+  EXPECT_TRUE(TestMessages().entries.empty());
+}
+
+TEST(PluginHost, PrepareThenJudgeWithTicketHandOver) {
+  auto f = Load("tp_new");
+  f->Condition = QStringLiteral("05,07");
+  ASSERT_TRUE(f->Prepare());
+  EXPECT_EQ(Verdict(*f, "01 02 03 04 06 08 + 01"), 0);
+  EXPECT_EQ(Verdict(*f, "01 02 03 05 07 08 + 01"), 1);  // two hits still count once
+  EXPECT_EQ(CallLog(*f), QStringLiteral("BatFltCondFunc,SetCommCallFunc,SetCurLotInfo,"
+                                        "SetFilterStr,FltPrepare,FltSetBChipD,FltExecute,"
+                                        "FltSetBChipD,FltExecute"));
+  // A negative answer is a failure too and never lowers a sum.
+  f->Condition = QStringLiteral("NEG");
+  ASSERT_TRUE(f->Prepare());
+  EXPECT_EQ(Verdict(*f, "01 02 03 04 06 08 + 01"), 1);
+  f->Condition = QStringLiteral("BAD");
+  EXPECT_FALSE(f->Prepare());
+}
+
+TEST(PluginHost, BitmaskFormWinsWhenBothAreExported) {
+  auto f = Load("tp_both");
+  f->Condition = QStringLiteral("33");
+  ASSERT_TRUE(f->Prepare());
+  EXPECT_EQ(Verdict(*f, "01 02 03 04 06 33 + 16"), 1);
+  EXPECT_TRUE(CallLog(*f).endsWith(QStringLiteral("FltPrepare,FltSetBChipF,FltExecute")));
+  EXPECT_FALSE(CallLog(*f).contains(QStringLiteral("FltSetBChipD")));
+}
+
+TEST(PluginHost, OldEntryPoints) {
+  auto f = Load("tp_old");
+  EXPECT_EQ(f->FltExecute, nullptr);
+  ASSERT_NE(f->QelExecute, nullptr);
+  f->Condition = QStringLiteral("04");
+  ASSERT_TRUE(f->Prepare());
+  EXPECT_EQ(Verdict(*f, "01 02 03 04 06 08 + 01"), 1);
+  EXPECT_EQ(Verdict(*f, "01 02 03 05 06 08 + 01"), 0);
+  TDebugResult r;
+  f->DebugBet(QStringLiteral("01 02 03 04 06 08 + 01"), true, r);
+  EXPECT_EQ(r.Text, QStringLiteral("old debug: 04"));
+  EXPECT_TRUE(r.Rows.empty());
+  EXPECT_EQ(CallLog(*f), QStringLiteral("SetFilterStr,QelPrepare,QelExecute,QelExecute,QelDebug"));
+  ASSERT_TRUE(f->EditSettings());
+  EXPECT_EQ(f->Condition, QStringLiteral("OLD EDITED"));
+}
+
+TEST(PluginHost, DebugRecordIsFilledThroughTheCallBacks) {
+  auto f = Load("tp_new", QStringLiteral("调试"));
+  f->Condition = QStringLiteral("06");
+  ASSERT_TRUE(f->Prepare());
+  SetTicket("01 02 03 04 06 08 + 01");
+  TDebugResult r;
+  r.Rows.push_back({QStringLiteral("stale"), QString(), 0});
+  f->DebugBet(QStringLiteral("01 02 03 04 06 08 + 01"), true, r);
+  EXPECT_EQ(r.Name, QStringLiteral("调试"));
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0].Text, QStringLiteral("06"));
+  EXPECT_EQ(r.Rows[0].Value, QStringLiteral("1"));
+  EXPECT_EQ(r.Rows[0].State, 1);
+  EXPECT_EQ(r.Errors, 1);
+  EXPECT_EQ(r.Total, 1);
+}
+
+TEST(PluginHost, EditSettingsConfirmedAndCancelled) {
+  auto f = Load("tp_new");
+  f->Condition = QStringLiteral("01");
+  ASSERT_TRUE(f->EditSettings());
+  EXPECT_EQ(f->Condition, QStringLiteral("EDITED"));
+  EXPECT_TRUE(CallLog(*f).endsWith(QStringLiteral("SetCurLotInfo,SetFilterStr,FltOpen,GetFilterStr")));
+  f->Condition = QStringLiteral("CANCEL");
+  EXPECT_FALSE(f->EditSettings());
+  EXPECT_EQ(f->Condition, QStringLiteral("CANCEL"));
+  EXPECT_TRUE(CallLog(*f).endsWith(QStringLiteral("SetCurLotInfo,SetFilterStr,FltOpen")));
+}
+
+TEST(PluginHost, LibrariesThatCannotJudgeFailPreparation) {
+  struct Case {
+    const char *plugin;
+    bool loads;
+  } cases[] = {{"tp_missing", true}, {"tp_version", false}, {"no_such_plugin", false}};
+  for (const Case &c : cases) {
+    TestMessages().Reset();
+    auto f = Load(c.plugin, QString());
+    EXPECT_EQ(f->Module.IsLoaded(), c.loads) << c.plugin;
+    EXPECT_EQ(f->Name, QStringLiteral("过滤插件"));
+    if (!c.loads) {
+      EXPECT_EQ(TestMessages().Last(), QStringLiteral("过滤插件没有成功装入!\r\n") + PluginPath(c.plugin));
+    }
+    EXPECT_FALSE(f->Prepare()) << c.plugin;
+    EXPECT_EQ(Verdict(*f, "01 02 03 04 05 06 + 01"), 0);
+    EXPECT_FALSE(f->EditSettings());
+  }
+  // A file that is no library at all.
+  const QString junk = TestTempRoot() + QStringLiteral("/junk.so");
+  QFile j(junk);
+  ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+  j.write("not a library");
+  j.close();
+  TestMessages().Reset();
+  std::unique_ptr<TDllFilter> f(TDllFilter::CreateForDll(QStringLiteral("x"), junk));
+  EXPECT_FALSE(f->Module.IsLoaded());
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("过滤插件没有成功装入!\r\n") + junk);
+}
+
+TEST(PluginHost, CopiesOfOneLibraryKeepTheirOwnState) {
+  const QString copy = TestTempRoot() + QStringLiteral("/~dll2.tmp");
+  QFile::remove(copy);
+  ASSERT_TRUE(QFile::copy(PluginPath("tp_new"), copy));
+  auto a = Load("tp_new", QStringLiteral("a"));
+  std::unique_ptr<TDllFilter> b(TDllFilter::CreateForDll(QStringLiteral("b"), copy));
+  a->Condition = QStringLiteral("05");
+  b->Condition = QStringLiteral("07");
+  ASSERT_TRUE(a->Prepare());
+  ASSERT_TRUE(b->Prepare());
+  EXPECT_EQ(Verdict(*a, "01 02 03 05 06 08 + 01"), 1);
+  EXPECT_EQ(Verdict(*b, "01 02 03 05 06 08 + 01"), 0);
+  EXPECT_EQ(QString::fromUtf8(a->GetFilterStr()), QStringLiteral("05"));
+  EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+  EXPECT_TRUE(TDllFilterBase::IsPathLoaded(copy));
+  b.reset();
+  EXPECT_FALSE(TDllFilterBase::IsPathLoaded(copy));
+}
+
+TEST(PluginHost, StatValuesComeFromTheLibrary) {
+  auto f = Load("tp_new");
+  QString text = QStringLiteral("kept");
+  f->GetSomeStatVal(0, QStringLiteral("2025001-01 02 03 04 05 06"), QStringLiteral("05"), text);
+  EXPECT_EQ(text, QStringLiteral("0:2025001-01 02 03 04 05 06"));
+  auto old = Load("tp_old");
+  text = QStringLiteral("kept");
+  old->GetSomeStatVal(0, QString(), QString(), text);
+  EXPECT_EQ(text, QStringLiteral("kept"));
+}
+
+TEST(HostCallBacks, CommonCallBackByCode) {
+  auto f = Load("tp_new");
+  auto call = f->Module.Proc<const char *(*)(int32_t, const char *)>("TestCallComm");
+  TCommCall::SetHandler(2007, [](const QString &, const QString &, int) {
+    return QStringLiteral("2025002\r\n2025001");
+  });
+  TCommCall::SetHandler(2009, [](const QString &issue, const QString &, int) {
+    return issue == QStringLiteral("2025001") ? QStringLiteral("01 02 03 04 05 06 + 07") : QString();
+  });
+  EXPECT_EQ(QString::fromUtf8(call(2007, "")), QStringLiteral("2025002\r\n2025001"));
+  // Outside the codes: the previous answer again.
+  EXPECT_EQ(QString::fromUtf8(call(1999, "")), QStringLiteral("2025002\r\n2025001"));
+  EXPECT_EQ(QString::fromUtf8(call(2009, "2025001")), QStringLiteral("01 02 03 04 05 06 + 07"));
+  EXPECT_EQ(QString::fromUtf8(call(2009, "1999001")), QString());
+  // A window code whose window is not there opens nothing and answers empty.
+  EXPECT_EQ(QString::fromUtf8(call(2003, "template")), QString());
+  TCommCall::SetHandler(2007, nullptr);
+  TCommCall::SetHandler(2009, nullptr);
+}
+
+TEST(HostCallBacks, BatchCallBackFillsOnlyWhenConfirmed) {
+  auto f = Load("tp_new");
+  auto callBat = f->Module.Proc<int32_t (*)()>("TestCallBat");
+  TCommCall::SetBatchDialog([](TBatFltSet &) { return false; });
+  EXPECT_EQ(callBat(), 0);
+  TCommCall::SetBatchDialog([](TBatFltSet &set) {
+    set.Codes = {QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("02 03 04 05 06 07 + 02")};
+    set.BinCodes.resize(2);
+    set.FirstIssue = QStringLiteral("2025001");
+    set.LastIssue = QStringLiteral("2025010");
+    return true;
+  });
+  EXPECT_EQ(callBat(), 1);
+  EXPECT_EQ(QString::fromUtf8(f->Module.Proc<QelTextProc>("TestText")()),
+            QStringLiteral("01 02 03 04 05 06 + 01;02 03 04 05 06 07 + 02;"));
+  TCommCall::SetBatchDialog(nullptr);
+  EXPECT_EQ(callBat(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class PluginSet : public testing::Test {
+ protected:
+  void SetUp() override {
+    TDllFilter::RegisterWithFactory();
+    TDllFilter::ResetDllBookkeeping();
+  }
+  void TearDown() override { TFilterFactoryBase::SetDllFilterCreator(nullptr); }
+};
+
+TEST_F(PluginSet, SecondInstanceLoadsItsOwnCopy) {
+  TFilterFactory set;
+  auto *a = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("A"), PluginPath("tp_new")));
+  auto *b = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("B"), PluginPath("tp_new")));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->DllPath, PluginPath("tp_new"));
+  EXPECT_TRUE(b->DllPath.endsWith(QStringLiteral("/~dll2.tmp"))) << qPrintable(b->DllPath);
+  EXPECT_EQ(set.CreateDllFilter(QStringLiteral(" a "), PluginPath("tp_new")), a);
+  a->Condition = QStringLiteral("05");
+  b->Condition = QStringLiteral("07");
+  ASSERT_TRUE(set.PrepareAll());
+  SetTicket("01 02 03 05 06 08 + 01");
+  EXPECT_TRUE(set.IsFilteredOut(QStringLiteral("01 02 03 05 06 08 + 01")));
+  SetTicket("01 02 03 04 06 08 + 01");
+  EXPECT_FALSE(set.IsFilteredOut(QStringLiteral("01 02 03 04 06 08 + 01")));
+  SetTicket("01 02 03 04 07 08 + 01");
+  EXPECT_TRUE(set.IsFilteredOut(QStringLiteral("01 02 03 04 07 08 + 01")));
+  EXPECT_EQ(QString::fromUtf8(a->GetFilterStr()), QStringLiteral("05"));
+  EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+
+  // A reset of the counter while the copy is loaded never overwrites it.
+  TDllFilter::ResetDllBookkeeping();
+  TFilterFactory other;
+  other.CreateDllFilter(QStringLiteral("C"), PluginPath("tp_new"));
+  auto *d = dynamic_cast<TDllFilter *>(other.CreateDllFilter(QStringLiteral("D"), PluginPath("tp_new")));
+  ASSERT_TRUE(d);
+  EXPECT_NE(d->DllPath, b->DllPath);
+  EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+}
+
+TEST_F(PluginSet, RegisteredPluginRunsAndSurvivesSaveAndReload) {
+  TExtIniFile ini(TestTempRoot() + QStringLiteral("/plugins.ini"));
+  ini.WriteString(QStringLiteral("过滤插件"), QStringLiteral("新接口"),
+                  QStringLiteral("1.0&_&测试&_&") + PluginPath("tp_new"));
+  TExtIniFile *saved = SysIni;
+  SysIni = &ini;
+  {
+    TFilterFactory set;
+    TFilter *f = set.CreateFilter(QStringLiteral("新接口"));
+    ASSERT_NE(dynamic_cast<TDllFilter *>(f), nullptr);
+    f->Condition = QStringLiteral("09");
+    ASSERT_TRUE(set.PrepareAll());
+    SetTicket("01 02 03 04 09 10 + 01");
+    EXPECT_TRUE(set.IsFilteredOut());
+    set.SaveToFile(TestTempRoot() + QStringLiteral("/set.txt"));
+  }
+  TDllFilter::ResetDllBookkeeping();
+  TFilterFactory again;
+  ASSERT_TRUE(again.LoadFromFile(TestTempRoot() + QStringLiteral("/set.txt")));
+  ASSERT_EQ(again.Count(), 1);
+  auto *f = dynamic_cast<TDllFilter *>(again.GetFilter(0));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Condition, QStringLiteral("09"));
+  ASSERT_TRUE(again.PrepareAll());
+  SetTicket("01 02 03 04 08 10 + 01");
+  EXPECT_FALSE(again.IsFilteredOut());
+  SysIni = saved;
+}
+
+TEST_F(PluginSet, FailedPluginIsAskedAboutAndIgnoredOnYes) {
+  TFilterFactory set;
+  set.CreateDllFilter(QStringLiteral("缺"), PluginPath("tp_missing"));
+  TestMessages().Answer(IDYES);
+  EXPECT_TRUE(set.PrepareAll());
+  EXPECT_TRUE(TestMessages().Last().endsWith(QStringLiteral("过滤条件设置错误，忽略并继续吗？")));
+  SetTicket("01 02 03 04 05 06 + 01");
+  EXPECT_FALSE(set.IsFilteredOut());
+  TestMessages().Answer(IDNO);
+  EXPECT_FALSE(set.PrepareAll());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FunctionPlugin, RunAppGetsTheBetListFile) {
+  const QString list = TestTempRoot() + QStringLiteral("/list.qef");
+  QFile::remove(list + QStringLiteral(".log"));
+  ASSERT_TRUE(TPluginLibrary::RunFunctionPlugin(PluginPath("tp_func"), list, nullptr));
+  QFile log(list + QStringLiteral(".log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(log.readAll()), list + u'\n');
+  TestMessages().Reset();
+  EXPECT_FALSE(TPluginLibrary::RunFunctionPlugin(PluginPath("tp_new"), list, nullptr));
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("定位应用入口函数失败!\r\n") + PluginPath("tp_new"));
+}
+
+}  // namespace
