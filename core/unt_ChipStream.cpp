@@ -578,6 +578,7 @@ void TChipStream::ExpandCompounds() {
         for (quint64 b = redBits; b; b &= b - 1)
           labels += u'\n' + TAChipFunc::NumberText(std::countr_zero(b) + 1);
         comb->SetLabels(labels);
+        comb->SetTemplate(rec);  // the blue part goes into every single
         combos.clear();
         comb->ToTickets(combos);
         for (TBinChipF &c : combos) {

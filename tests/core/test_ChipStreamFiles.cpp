@@ -223,6 +223,25 @@ TEST_F(ChipFilesTest, ExpansionOrderAndCounts) {
   EXPECT_EQ(TestProgress().reports, 0);
 }
 
+// A compound of more than six reds keeps its one blue, or its empty blue part, in every single.
+TEST_F(ChipFilesTest, ExpandedSinglesKeepTheirBlue) {
+  struct Case {
+    QString compound, blue;
+  } cases[] = {{QStringLiteral("01 02 03 04 05 06 07 + 05"), QStringLiteral(" + 05")},
+               {QStringLiteral("01 02 03 04 05 06 07 + 16"), QStringLiteral(" + 16")},
+               {QStringLiteral("01 02 03 04 05 06 07"), QString()}};
+  for (const Case &c : cases) {
+    SetLines({c.compound});
+    stream->CompoundCount = 1;  // a record of no bet still counts as something to expand
+    stream->ExpandCompounds();
+    const QStringList l = Lines();
+    ASSERT_EQ(l.size(), 7) << c.compound.toStdString();
+    EXPECT_EQ(l.first(), QStringLiteral("01 02 03 04 05 06") + c.blue);
+    EXPECT_EQ(l.last(), QStringLiteral("02 03 04 05 06 07") + c.blue);
+    EXPECT_EQ(stream->BetCount, 7);
+  }
+}
+
 TEST_F(ChipFilesTest, AllRedsAndBluesExpandToEveryTicket) {
   SetLines({QStringLiteral(
       "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
