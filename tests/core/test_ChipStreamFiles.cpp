@@ -121,7 +121,11 @@ TEST_F(ChipFilesTest, OtherProgramExport) {
   EXPECT_TRUE(compounds.isEmpty());
   EXPECT_EQ(stream->LoadFromFile(name), 1 + 1 + 7);
   EXPECT_EQ(stream->RecordCount, 3);
-  EXPECT_EQ(stream->CompoundCount, 0);
+  // The seven-red line is a compound even without brackets: expansion must find it.
+  EXPECT_EQ(stream->CompoundCount, 1);
+  stream->ExpandCompounds();
+  EXPECT_EQ(stream->RecordCount, 9);
+  EXPECT_EQ(stream->BetCount, 9);
   // A grouped line that is no ticket of this lottery is refused.
   WriteBytes(name, TTextFunc::ToAnsi(QStringLiteral(
                        "大赢家\r\n 1: (01 02)(03)(04)(05)(06)(07) + 03\r\nend\r\n")));
