@@ -2,8 +2,8 @@
 // condition kinds, over every red set of 6 of 33 (the blue cycles through 1..16).
 
 #include "core/unt_AChipFunc.h"
-#include "tests/common/AllTickets.h"
 #include "core/unt_LtcFunc_Base.h"
+#include "tests/common/AllTickets.h"
 
 #include <benchmark/benchmark.h>
 
