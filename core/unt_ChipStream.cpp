@@ -447,13 +447,18 @@ qint64 TChipStream::ImportText(const QString &fileName) {
   TArrBinChipF chips;
   chips.reserve(size_t(first.size() + second.size()));
   qint64 bets = 0;
+  // Every line of the first list counts as a compound; a line of the second one only
+  // when it stands for several bets, so that expansion still finds it.
+  qint64 compounds = first.size();
   for (const QStringList *list : {&second, &first}) {
     for (const QString &line : *list) {
       chips.push_back(ParseLine(line));
-      bets += TAChipFunc::GetBetCount(chips.back());
+      const qint64 b = TAChipFunc::GetBetCount(chips.back());
+      bets += b;
+      if (list == &second && b > 1) ++compounds;
     }
   }
-  ReplaceAll(chips, bets, first.size());
+  ReplaceAll(chips, bets, compounds);
   return BetCount;
 }
 
@@ -578,6 +583,7 @@ void TChipStream::ExpandCompounds() {
         for (quint64 b = redBits; b; b &= b - 1)
           labels += u'\n' + TAChipFunc::NumberText(std::countr_zero(b) + 1);
         comb->SetLabels(labels);
+        comb->SetTemplate(rec);  // the blue part goes into every single
         combos.clear();
         comb->ToTickets(combos);
         for (TBinChipF &c : combos) {

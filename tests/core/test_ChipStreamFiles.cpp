@@ -121,7 +121,11 @@ TEST_F(ChipFilesTest, OtherProgramExport) {
   EXPECT_TRUE(compounds.isEmpty());
   EXPECT_EQ(stream->LoadFromFile(name), 1 + 1 + 7);
   EXPECT_EQ(stream->RecordCount, 3);
-  EXPECT_EQ(stream->CompoundCount, 0);
+  // The seven-red line is a compound even without brackets: expansion must find it.
+  EXPECT_EQ(stream->CompoundCount, 1);
+  stream->ExpandCompounds();
+  EXPECT_EQ(stream->RecordCount, 9);
+  EXPECT_EQ(stream->BetCount, 9);
   // A grouped line that is no ticket of this lottery is refused.
   WriteBytes(name, TTextFunc::ToAnsi(QStringLiteral(
                        "大赢家\r\n 1: (01 02)(03)(04)(05)(06)(07) + 03\r\nend\r\n")));
@@ -221,6 +225,25 @@ TEST_F(ChipFilesTest, ExpansionOrderAndCounts) {
   stream->ExpandCompounds();
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(TestProgress().reports, 0);
+}
+
+// A compound of more than six reds keeps its one blue, or its empty blue part, in every single.
+TEST_F(ChipFilesTest, ExpandedSinglesKeepTheirBlue) {
+  struct Case {
+    QString compound, blue;
+  } cases[] = {{QStringLiteral("01 02 03 04 05 06 07 + 05"), QStringLiteral(" + 05")},
+               {QStringLiteral("01 02 03 04 05 06 07 + 16"), QStringLiteral(" + 16")},
+               {QStringLiteral("01 02 03 04 05 06 07"), QString()}};
+  for (const Case &c : cases) {
+    SetLines({c.compound});
+    stream->CompoundCount = 1;  // a record of no bet still counts as something to expand
+    stream->ExpandCompounds();
+    const QStringList l = Lines();
+    ASSERT_EQ(l.size(), 7) << c.compound.toStdString();
+    EXPECT_EQ(l.first(), QStringLiteral("01 02 03 04 05 06") + c.blue);
+    EXPECT_EQ(l.last(), QStringLiteral("02 03 04 05 06 07") + c.blue);
+    EXPECT_EQ(stream->BetCount, 7);
+  }
 }
 
 TEST_F(ChipFilesTest, AllRedsAndBluesExpandToEveryTicket) {

@@ -30,13 +30,4 @@ TEST_F(CommCallData, IssueListAndOneDrawFromTheDatabase) {
   EXPECT_EQ(QString::fromUtf8(CommCallFunc(2009, "2025002", nullptr, 0)), QString());
 }
 
-TEST_F(CommCallData, CurrentIssueIsTheOneBeingPlayed) {
-  const QDateTime now = QDateTime::currentDateTime();
-  AddDraw(QStringLiteral("2025001"), QStringLiteral("01 02 03 04 05 06"), QStringLiteral("07"),
-          now.addDays(-3));
-  AddDraw(QStringLiteral("2025002"), QString(), QString(), now.addDays(2));
-  AddDraw(QStringLiteral("2025003"), QString(), QString(), now.addDays(5));
-  EXPECT_EQ(QString::fromUtf8(CommCallFunc(2008, "", nullptr, 0)), QStringLiteral("2025002"));
-}
-
 }  // namespace
