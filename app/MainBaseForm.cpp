@@ -323,6 +323,8 @@ void TfrmMainBase::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmMainBase::FormClose() {
+  // An update check still pending would run on the freed objects.
+  TimerOnce->stop();
   FormCloseHook();
   if (SysBool(QStringLiteral("AutoLoadProj"), true)) SaveProject(LastProjFile);
   FreeObjects();
