@@ -470,7 +470,8 @@ bool TfrmMainBase::actFileSaveProjExecute() {
 
 // ---- the bet ----
 
-QString TfrmMainBase::BackupFileName() const { return TempTZFile; }
+// Not TempTZFile: the wheel-cover shrink writes its wheel there.
+QString TfrmMainBase::BackupFileName() const { return TempTZ2File; }
 
 int TfrmMainBase::MakeBets(bool showErrors) {
   if (!ControlsToChip(*Chip)) {

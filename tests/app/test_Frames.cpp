@@ -344,9 +344,12 @@ TEST(BetMethodDialogs, CoolNumbersNeedTwoNumbers) {
   TfrmCoolImmit dlg;
   EXPECT_TRUE(dlg.SetCode(QStringLiteral("07 19 28:0-2")));
   EXPECT_EQ(dlg.Code(), QStringLiteral("07 19 28:0-2"));
-  // ":" before the seventh character: ignored.
+  // Fewer than two numbers: ignored.
   EXPECT_FALSE(dlg.SetCode(QStringLiteral("07:1-3")));
+  EXPECT_FALSE(dlg.SetCode(QStringLiteral("07 :1-3")));
   EXPECT_EQ(dlg.Code(), QStringLiteral("07 19 28:0-2"));
+  EXPECT_TRUE(dlg.SetCode(QStringLiteral("02 03:0-1")));
+  EXPECT_EQ(dlg.Code(), QStringLiteral("02 03:0-1"));
 }
 
 }  // namespace
