@@ -231,6 +231,22 @@ TEST(InputDialog, KeyFilterAndEnter) {
   key(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_FALSE(dlg.Cancelled);
   EXPECT_TRUE(dlg.EnterMakesBlank);  // reset by the close
+
+  // Blank, "-" and "_" become a blank; "+" passes.
+  for (const char *sep : {" ", "-", "_"}) {
+    dlg.SetValue(QStringLiteral("01"));
+    dlg.edtVal->end(false);
+    EXPECT_TRUE(key(0, QString::fromUtf8(sep))) << sep;
+    EXPECT_EQ(dlg.edtVal->text(), QStringLiteral("01 ")) << sep;
+  }
+  EXPECT_FALSE(key(Qt::Key_Plus, QStringLiteral("+")));
+  // With EnterMakesBlank off Enter confirms at once.
+  dlg.SetValue(QStringLiteral("8"));
+  dlg.SetEnterMakesBlank(false);
+  dlg.Cancelled = true;
+  key(Qt::Key_Enter, QStringLiteral("\r"));
+  EXPECT_FALSE(dlg.Cancelled);
+  EXPECT_EQ(dlg.edtVal->text(), QStringLiteral("8"));
 }
 
 TEST(InputDialog, PasteCleansWithoutRewritingTheClipboard) {
