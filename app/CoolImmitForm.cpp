@@ -46,7 +46,8 @@ void TfrmCoolImmit::GetCode(QString &code) {
 bool TfrmCoolImmit::SetCode(const QString &text) {
   const QString t = TTextFunc::Trim(text);
   const qsizetype colon = t.indexOf(u':');
-  if (colon < 6) return false;
+  // At least two numbers ("01 02") before the ":".
+  if (colon < 5) return false;
   fraChip->SetCode(t.left(colon));
   const QString range = t.mid(colon + 1);
   const qsizetype dash = range.indexOf(u'-');

@@ -323,6 +323,8 @@ void TfrmMainBase::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmMainBase::FormClose() {
+  // An update check still pending would run on the freed objects.
+  TimerOnce->stop();
   FormCloseHook();
   if (SysBool(QStringLiteral("AutoLoadProj"), true)) SaveProject(LastProjFile);
   FreeObjects();
@@ -468,7 +470,8 @@ bool TfrmMainBase::actFileSaveProjExecute() {
 
 // ---- the bet ----
 
-QString TfrmMainBase::BackupFileName() const { return TempTZFile; }
+// Not TempTZFile: the wheel-cover shrink writes its wheel there.
+QString TfrmMainBase::BackupFileName() const { return TempTZ2File; }
 
 int TfrmMainBase::MakeBets(bool showErrors) {
   if (!ControlsToChip(*Chip)) {

@@ -9,6 +9,7 @@
 #include "app/SelectBallForm.h"
 #include "app/WHDJForm.h"
 #include "core/unt_Errors.h"
+#include "core/unt_TextFunc.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
@@ -107,6 +108,92 @@ TEST_F(BallGrid, TypedTwoDigitsSelectOneBall) {
   EXPECT_TRUE(fra.edtBallInput1->text().isEmpty());
 }
 
+// The buttons of each colour: typed entry, random pick, clear, all and invert.
+TEST_F(BallGrid, PanelButtons) {
+  struct Typed {
+    QString caption, value;
+    bool enterMakesBlank = true;
+  } seen;
+  const struct {
+    const char *name;
+    int tag;
+    std::function<void(TfraLotFsChip &)> press;
+    const char *typed;  // what the user types into the entry dialog (nullptr: no dialog)
+    const char *caption;
+    const char *shown;  // value the dialog opens with
+    const char *code;   // the grid afterwards
+  } cases[] = {
+      {"red entry", 1, [](TfraLotFsChip &f) { f.btnInputCodeClick(1); }, "1,3 12",
+       "输入红球号码", "02 04", "01 03 12 + 05"},
+      {"red entry with blues", 1, [](TfraLotFsChip &f) { f.btnInputCodeClick(1); }, "0102+0316",
+       "输入红球号码", "02 04", "01 02 + 03 16"},
+      {"blue entry", 2, [](TfraLotFsChip &f) { f.btnInputCodeClick(2); }, "0310",
+       "输入蓝球号码", "05", "02 04 + 03 10"},
+      {"red clear", 1, [](TfraLotFsChip &f) { f.btnClearBallClick(1); }, nullptr, "", "",
+       "+ 05"},
+      {"blue all", 2, [](TfraLotFsChip &f) { f.btnAllSelectClick(2); }, nullptr, "", "",
+       "02 04 + 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16"},
+  };
+  for (const auto &c : cases) {
+    fra.SetCode(QStringLiteral("02 04 + 05"));
+    seen = {};
+    TfrmInput::SetRunHook([&](TfrmInput &dlg) {
+      seen = {dlg.windowTitle(), dlg.edtVal->text(), dlg.EnterMakesBlank};
+      dlg.edtVal->setText(QString::fromUtf8(c.typed));
+      return int(QDialog::Accepted);
+    });
+    c.press(fra);
+    TfrmInput::SetRunHook(nullptr);
+    EXPECT_EQ(seen.caption, QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(seen.value, QString::fromUtf8(c.shown)) << c.name;
+    QString code;
+    fra.GetCode(code);
+    EXPECT_EQ(TTextFunc::Trim(code), QString::fromUtf8(c.code))
+        << c.name;
+  }
+}
+
+// "机": a count typed into the entry dialog, capped at the balls of the colour.
+TEST_F(BallGrid, RandomButtonPicksTheTypedCount) {
+  const struct {
+    int tag;
+    const char *typed;
+    int reds, blues;
+    const char *message;
+  } cases[] = {
+      {1, " 5 ", 5, 2, nullptr}, {1, "40", 33, 2, nullptr}, {2, "3", 3, 3, nullptr},
+      {2, "x", 3, 2, "对不起，请输入一个整数！"},
+  };
+  for (const auto &c : cases) {
+    fra.SetCode(QStringLiteral("02 04 06 + 05 06"));
+    TestMessages().Reset();
+    QString shown, caption;
+    bool enterMakesBlank = true;
+    TfrmInput::SetRunHook([&](TfrmInput &dlg) {
+      caption = dlg.windowTitle();
+      shown = dlg.edtVal->text();
+      enterMakesBlank = dlg.EnterMakesBlank;
+      dlg.edtVal->setText(QString::fromUtf8(c.typed));
+      return int(QDialog::Accepted);
+    });
+    fra.btnRandomBallClick(c.tag);
+    TfrmInput::SetRunHook(nullptr);
+    EXPECT_EQ(caption, QStringLiteral("输入选号个数"));
+    EXPECT_EQ(shown, c.tag == 1 ? QStringLiteral("16") : QStringLiteral("8"));
+    EXPECT_FALSE(enterMakesBlank);
+    EXPECT_TRUE(TfrmInput::Instance()->EnterMakesBlank);
+    const int reds = c.tag == 1 ? c.reds : 3;
+    EXPECT_EQ(fra.GetRedText().split(u' ', Qt::SkipEmptyParts).size(), reds) << c.typed;
+    EXPECT_EQ(fra.GetBlueText().split(u' ', Qt::SkipEmptyParts).size(), c.blues) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(fra.GetBlueText(), QStringLiteral("05 06"));
+      EXPECT_EQ(TestMessages().Last(), QString::fromUtf8(c.message));
+    } else {
+      EXPECT_TRUE(TestMessages().entries.empty());
+    }
+  }
+}
+
 TEST(InputDialog, GetValueFormatsNumberLists) {
   const struct {
     const char *typed;
@@ -144,6 +231,22 @@ TEST(InputDialog, KeyFilterAndEnter) {
   key(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_FALSE(dlg.Cancelled);
   EXPECT_TRUE(dlg.EnterMakesBlank);  // reset by the close
+
+  // Blank, "-" and "_" become a blank; "+" passes.
+  for (const char *sep : {" ", "-", "_"}) {
+    dlg.SetValue(QStringLiteral("01"));
+    dlg.edtVal->end(false);
+    EXPECT_TRUE(key(0, QString::fromUtf8(sep))) << sep;
+    EXPECT_EQ(dlg.edtVal->text(), QStringLiteral("01 ")) << sep;
+  }
+  EXPECT_FALSE(key(Qt::Key_Plus, QStringLiteral("+")));
+  // With EnterMakesBlank off Enter confirms at once.
+  dlg.SetValue(QStringLiteral("8"));
+  dlg.SetEnterMakesBlank(false);
+  dlg.Cancelled = true;
+  key(Qt::Key_Enter, QStringLiteral("\r"));
+  EXPECT_FALSE(dlg.Cancelled);
+  EXPECT_EQ(dlg.edtVal->text(), QStringLiteral("8"));
 }
 
 TEST(InputDialog, PasteCleansWithoutRewritingTheClipboard) {
@@ -257,9 +360,12 @@ TEST(BetMethodDialogs, CoolNumbersNeedTwoNumbers) {
   TfrmCoolImmit dlg;
   EXPECT_TRUE(dlg.SetCode(QStringLiteral("07 19 28:0-2")));
   EXPECT_EQ(dlg.Code(), QStringLiteral("07 19 28:0-2"));
-  // ":" before the seventh character: ignored.
+  // Fewer than two numbers: ignored.
   EXPECT_FALSE(dlg.SetCode(QStringLiteral("07:1-3")));
+  EXPECT_FALSE(dlg.SetCode(QStringLiteral("07 :1-3")));
   EXPECT_EQ(dlg.Code(), QStringLiteral("07 19 28:0-2"));
+  EXPECT_TRUE(dlg.SetCode(QStringLiteral("02 03:0-1")));
+  EXPECT_EQ(dlg.Code(), QStringLiteral("02 03:0-1"));
 }
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST(LifeCycle, WithoutAutoLoadNoLastProjectIsKept) {
                       QStringLiteral("1"));
 }
 
+// A window closed before its one-shot timer fires runs no update check afterwards.
+TEST(LifeCycle, CloseBeforeTheTimerCancelsTheUpdateCheck) {
+  int checks = 0;
+  TfrmMainBase::SetUpdateCheck([&](TfrmMainBase &) { ++checks; });
+  {
+    TMainWindowRun run;
+    ASSERT_TRUE(run.created);
+    ASSERT_TRUE(run->TimerOnce->isActive());
+    ProjectModified = false;
+    ASSERT_TRUE(run->close());
+    EXPECT_FALSE(run->TimerOnce->isActive());
+  }
+  TfrmMainBase::SetUpdateCheck(nullptr);
+  EXPECT_EQ(checks, 0);
+}
+
 TEST(LifeCycle, SaveQuestionClosesOnlyAfterASave) {
   TLotteryInit::Init();
   QFile::remove(LastProjFile);

@@ -1,5 +1,8 @@
 #include "app/BitChipFrame.h"
 #include "app/BlueReplaceForm.h"
+#include "app/CoolImmitForm.h"
+#include "app/FZDJForm.h"
+#include "app/WHDJForm.h"
 #include "app/InputForm.h"
 #include "app/LotFsChipFrame.h"
 #include "app/ResultPageModel.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -327,6 +331,55 @@ TEST_F(MainWindow, BankerDialogOffersOnlyTheCompoundsReds) {
   W().btnPTDTClick(1);
   EXPECT_EQ(disabledJd.split(u' ').size(), 33 - 7);
   EXPECT_FALSE(disabledJd.contains(QStringLiteral("05")));
+}
+
+// The group, tail and cold-number dialogs: opened on their edits, written back on OK.
+TEST_F(MainWindow, MethodDialogsFillTheirEditsAndSelectTheirMethod) {
+  W().fraChip->SetCode(QStringLiteral("01 05 09 13 17 21 25 + 01"));
+  W().edtFZDJ->setText(QStringLiteral("01 05:1-2"));
+  W().edtWHDJ->setText(QStringLiteral("35:1-2"));
+  W().edtCoolImmit->setText(QStringLiteral("02 03 04:0-1"));
+  QStringList lines, enabled;
+  bool confirm = false;
+  TfrmMain::SetDialogRunner([&](QDialog &d) {
+    auto *edit = dynamic_cast<TfrmOverlayEditBase *>(&d);
+    if (edit) {
+      lines = edit->Lines();
+      edit->lstCondition->addItem(QStringLiteral("7:0-1"));
+      edit->Cancelled = !confirm;
+    }
+    if (auto *cool = dynamic_cast<TfrmCoolImmit *>(&d)) {
+      lines = {cool->Code()};
+      cool->Cancelled = !confirm;
+    }
+    enabled.clear();
+    if (auto *fra = d.findChild<TfraLotFsChip *>(QStringLiteral("fraChip")))
+      for (int n = 1; n <= 33; ++n)
+        if (fra->Ball(n)->isEnabled()) enabled << TAChipFunc::NumberText(n);
+    return confirm;
+  });
+  // Cancelled: nothing changes.
+  W().btnFZDJClick();
+  EXPECT_EQ(lines, QStringList({QStringLiteral("01 05:1-2")}));
+  EXPECT_EQ(enabled.join(u' '), QStringLiteral("01 05 09 13 17 21 25"));
+  EXPECT_EQ(W().edtFZDJ->text(), QStringLiteral("01 05:1-2"));
+  EXPECT_TRUE(W().rdbQPL->isChecked());
+
+  confirm = true;
+  W().btnFZDJClick();
+  EXPECT_EQ(W().edtFZDJ->text(), QStringLiteral("01 05:1-2;7:0-1"));
+  EXPECT_TRUE(W().rdbFZDJ->isChecked());
+  W().btnWHDJClick();
+  EXPECT_EQ(lines, QStringList({QStringLiteral("35:1-2")}));
+  EXPECT_EQ(W().edtWHDJ->text(), QStringLiteral("35:1-2;7:0-1"));
+  EXPECT_TRUE(W().rdbWHDJ->isChecked());
+  W().btnCoolImmitClick();
+  EXPECT_EQ(lines, QStringList({QStringLiteral("02 03 04:0-1")}));
+  EXPECT_EQ(enabled.size(), 33 - 7);
+  EXPECT_FALSE(enabled.contains(QStringLiteral("05")));
+  EXPECT_EQ(W().edtCoolImmit->text(), QStringLiteral("02 03 04:0-1"));
+  EXPECT_TRUE(W().rdbCoolImmit->isChecked());
+  EXPECT_TRUE(W().edtCoolImmit->isEnabled());
 }
 
 TEST_F(MainWindow, CodeInputPutsTheTypedCompoundIntoTheGrid) {
