@@ -4,7 +4,8 @@
 //   qel_wheelgen --build D A C N --out DIR   build one wheel, keep the smaller of it and DIR's file
 //         [--seconds S] [--stall S] [--seed X] [--target T] [--improve] [--verbose]
 //         [--missing]     leave an existing valid file alone
-//         [--group R,F]   search wheels kept by rotating R equal cycles first (F fixed numbers)
+//         [--group R,F[,M]] search wheels kept by rotating R equal cycles first (F fixed numbers;
+//                         with R = 1, also multiplying by powers of M)
 //   qel_wheelgen --verify PATH...            check files (or every .db below folders) exhaustively
 
 #include "wheel.h"
@@ -24,7 +25,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: qel_wheelgen --list\n"
                "       qel_wheelgen --build D A C N --out DIR [--seconds S] [--stall S] [--seed X]\n"
-               "                    [--target T] [--improve] [--verbose] [--group R,F] [--missing]\n"
+               "                    [--target T] [--improve] [--verbose] [--group R,F[,M]] [--missing]\n"
                "       qel_wheelgen --verify PATH...\n");
   return 2;
 }
@@ -119,7 +120,7 @@ int BuildOne(int argc, char **argv) {
         opt.target = std::size_t(x);
     } else if (arg == "--group") {
       const char *v = next();
-      if (!v || std::sscanf(v, "%d,%d", &opt.cycles, &opt.fixedPoints) != 2) return Usage();
+      if (!v || std::sscanf(v, "%d,%d,%d", &opt.cycles, &opt.fixedPoints, &opt.multiplier) < 2) return Usage();
     } else if (arg == "--anneal") {
       opt.method = 1;
     } else if (arg == "--missing") {
@@ -163,12 +164,13 @@ int BuildOne(int argc, char **argv) {
     return 1;
   }
   const bool better = saved == 0 || blocks.size() < saved;
+  const bool changed = better || saved != old.size();
   if (better && !wheel::WriteFileAtomic(path, wheel::ToText(spec, blocks))) {
     std::fprintf(stderr, "%s: cannot write\n", path.c_str());
     return 1;
   }
   std::printf("%s %zu%s (was %zu, bound %llu, %.1fs)\n", wheel::RelativePath(spec).c_str(), blocks.size(),
-              better ? " written" : " kept old", old.size(),
+              changed ? " written" : " kept old", old.size(),
               static_cast<unsigned long long>(wheel::LowerBound(spec)), secs);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -674,15 +675,21 @@ class Annealer {
 
 
 // Rotations of `cycles` equal cycles of the pool at once; the last `fixedPoints` numbers stay.
-std::vector<std::vector<int>> Rotations(int n, int cycles, int fixedPoints) {
+// With one cycle and a multiplier m > 1, also the maps x -> m^i x + b of the cycle.
+std::vector<std::vector<int>> Rotations(int n, int cycles, int fixedPoints, int multiplier = 0) {
   std::vector<std::vector<int>> g;
   if (cycles <= 0 || n - fixedPoints < cycles || (n - fixedPoints) % cycles) return {std::vector<int>()};
   const int len = (n - fixedPoints) / cycles;
-  for (int j = 0; j < len; ++j) {
-    std::vector<int> perm(static_cast<std::size_t>(n));
-    for (int p = 0; p < n; ++p) perm[std::size_t(p)] = p < cycles * len ? (p / len) * len + (p % len + j) % len : p;
-    g.push_back(perm);
-  }
+  std::vector<int> factors = {1};
+  if (cycles == 1 && multiplier > 1 && std::gcd(multiplier, len) == 1)
+    for (int f = multiplier % len; f != 1; f = f * multiplier % len) factors.push_back(f);
+  for (int f : factors)
+    for (int j = 0; j < len; ++j) {
+      std::vector<int> perm(static_cast<std::size_t>(n));
+      for (int p = 0; p < n; ++p)
+        perm[std::size_t(p)] = p < cycles * len ? (p / len) * len + ((p % len) * f + j) % len : p;
+      g.push_back(perm);
+    }
   return g;
 }
 
@@ -941,7 +948,7 @@ class CoverSearch {
 
 std::vector<Mask> Build(const Spec &s, const BuildOptions &opt, std::vector<Mask> start) {
   if (opt.method != 1 && opt.cycles > 0 && start.empty()) {
-    auto group = Rotations(s.n, opt.cycles, opt.fixedPoints);
+    auto group = Rotations(s.n, opt.cycles, opt.fixedPoints, opt.multiplier);
     if (CoverSearch::Fits(s, group.size())) {
       const auto t0 = Clock::now();
       BuildOptions sym = opt;

@@ -65,6 +65,7 @@ struct BuildOptions {
   // Called with each smaller valid wheel the search finds (not more often than every few seconds).
   std::function<void(const std::vector<Mask> &)> onBest;  // 0: weighted set-cover search where every ticket fits in memory, else annealing; 1: annealing
   int fixedPoints = 0;
+  int multiplier = 0;  // with one cycle: also multiply the cycle by powers of this
 };
 
 // Greedy cover, then simulated annealing that drops one ticket at a time.
