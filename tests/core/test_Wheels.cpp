@@ -74,24 +74,24 @@ Mask NextSameBits(Mask v) {
   return (t + 1) | (((~t & -~t) - 1) >> (std::countr_zero(v) + 1));
 }
 
-// The k-element sub-masks of m.
+// The k-element sub-masks of m (no allocation once out has grown: this runs millions of times).
 void SubMasks(Mask m, int k, std::vector<Mask> &out) {
   out.clear();
-  std::vector<int> e;
-  for (Mask x = m; x; x &= x - 1) e.push_back(std::countr_zero(x));
-  const int n = int(e.size());
+  int e[64];
+  int n = 0;
+  for (Mask x = m; x; x &= x - 1) e[n++] = std::countr_zero(x);
   if (k > n) return;
-  std::vector<int> idx(static_cast<std::size_t>(k));
-  for (int i = 0; i < k; ++i) idx[std::size_t(i)] = i;
+  int idx[64];
+  for (int i = 0; i < k; ++i) idx[i] = i;
   for (;;) {
     Mask s = 0;
-    for (int i : idx) s |= Mask(1) << e[std::size_t(i)];
+    for (int i = 0; i < k; ++i) s |= Mask(1) << e[idx[i]];
     out.push_back(s);
     int i = k - 1;
-    while (i >= 0 && idx[std::size_t(i)] == n - k + i) --i;
+    while (i >= 0 && idx[i] == n - k + i) --i;
     if (i < 0) return;
-    ++idx[std::size_t(i)];
-    for (int j = i + 1; j < k; ++j) idx[std::size_t(j)] = idx[std::size_t(j - 1)] + 1;
+    ++idx[i];
+    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
   }
 }
 
@@ -132,7 +132,8 @@ Mask FirstUncovered(const WheelFile &w, const std::vector<Mask> &tickets, int by
   return 0;
 }
 
-// The shipped files of one kind (ticket size, hit count, guarantee), all pool sizes.
+// The shipped files of one kind (ticket size, hit count, guarantee) up to 24 reds; each larger
+// pool alone, since its check alone takes up to a few seconds.
 struct WheelKind {
   std::string name;  // "S6_S6E5"
   std::vector<WheelFile> files;
@@ -141,7 +142,8 @@ struct WheelKind {
 std::vector<WheelKind> ShippedKinds() {
   std::vector<WheelKind> kinds;
   for (const WheelFile &w : ShippedWheels()) {
-    const std::string name = "S" + std::to_string(w.d) + "_S" + std::to_string(w.a) + "E" + std::to_string(w.c);
+    const std::string name = "S" + std::to_string(w.d) + "_" + (w.n > 24 ? "C" + std::to_string(w.n) : std::string()) +
+                             "S" + std::to_string(w.a) + "E" + std::to_string(w.c);
     auto it = std::find_if(kinds.begin(), kinds.end(), [&](const WheelKind &k) { return k.name == name; });
     if (it == kinds.end()) it = kinds.insert(kinds.end(), WheelKind{name, {}});
     it->files.push_back(w);
@@ -188,6 +190,8 @@ void CheckWheel(const WheelFile &w) {
   const Mask miss = FirstUncovered(w, tickets);
   EXPECT_EQ(miss, Mask(0)) << w.rel << ": no ticket holds " << w.c << " of " << SubsetText(miss);
 }
+
+void PrintTo(const WheelKind &k, std::ostream *os) { *os << k.name; }
 
 // One case per kind keeps each under a few seconds with sanitizers while CTest spreads them.
 class ShippedWheel : public testing::TestWithParam<WheelKind> {};

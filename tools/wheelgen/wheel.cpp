@@ -437,7 +437,6 @@ class Annealer {
     const long before = long(unc_.size());
     for (std::size_t h = 0; h < perms_.size(); ++h) Swap(Apply(h, B), Apply(h, nb));
     const long delta = long(unc_.size()) - before;
-    if (std::getenv("WHEEL_DEBUG") && rng_() % 100000 == 0) std::fprintf(stderr, "delta %ld\n", delta);
     if (delta > 0) {
       ++uphill;
       if (std::uniform_real_distribution<double>(0, 1)(rng_) >= std::exp(-double(delta) / double(perms_.size()) / T)) {
@@ -576,9 +575,8 @@ class Annealer {
         if (now > opt_.seconds || now - lastGain > opt_.stall) break;
         if (opt_.verbose && (moves & ((1 << 20) - 1)) == 0)
           std::fprintf(stderr, "    T %.3f cost %zu\n", T, unc_.size());
-        // Keep about one uphill move in twenty accepted.
-        if (fixedT_ > 0) T = fixedT_;
-        else if (uphill > 50) {
+        // Keep about one uphill move in a hundred accepted.
+        if (uphill > 50) {
           const double rate = double(taken) / double(uphill);
           T *= rate < targetRate_ ? 1.05 : 0.95;
           T = std::clamp(T, 0.02, 50.0);
@@ -656,8 +654,7 @@ class Annealer {
       if (cnt_[r]++ == 0) Cover(r);
   }
 
-  double fixedT_ = std::getenv("WHEEL_T") ? std::atof(std::getenv("WHEEL_T")) : 0;
-  double targetRate_ = std::getenv("WHEEL_RATE") ? std::atof(std::getenv("WHEEL_RATE")) : 0.01;
+  static constexpr double targetRate_ = 0.01;
   int n_, d_, a_, c_;
   BuildOptions opt_;
   std::mt19937_64 rng_;
