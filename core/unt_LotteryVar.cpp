@@ -34,3 +34,4 @@ QString CompSetFile = QStringLiteral("data/KrCompSet.mtm");
 QString DefaultChipDir = QStringLiteral("user/");
 bool ShowChipInfo = true;
 bool ShowFltInfo = true;
+bool ProjectModified = false;

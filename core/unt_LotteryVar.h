@@ -48,3 +48,6 @@ extern QString CompSetFile;   // media comparison template
 extern QString DefaultChipDir;
 extern bool ShowChipInfo;
 extern bool ShowFltInfo;
+
+// The plan or the filters changed since the last project load or save.
+extern bool ProjectModified;
