@@ -1,14 +1,12 @@
-#include "core/LotAdoDM.h"
+#include "app/InputForm.h"
+#include "app/MainForm.h"
+#include "core/ui/ProgressForm.h"
 #include "core/ui/unt_UiSeams.h"
-#include "core/unt_CurLotInit.h"
 #include "core/unt_Errors.h"
-#include "core/unt_LotteryVar.h"
+#include "core/unt_Progress.h"
 #include "core/unt_ShareFunc.h"
-#include "filter/unt_Filter_CallBack.h"
-#include "filter/unt_Filter_Dll.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <exception>
 
@@ -37,20 +35,20 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("vardo"));
   QCoreApplication::setApplicationName(QStringLiteral("qel"));
   InstallUiSeams();
-  TLotteryInit::Init();
-  // A database that cannot be opened is not fatal: the program runs on without data.
-  TdmLottery lottery;
-  dmLottery = &lottery;
-  lottery.OpenDatabase(ConnectionString);
-  TDllFilter::RegisterWithFactory();
-  TCommCall::RegisterDataCodes();
 
-  QMainWindow window;
-  window.setWindowTitle(CurLotInfo.LotteryName);
-  window.resize(1024, 720);
-  TDllFilterBase::SetAppWindow(&window);
-  window.show();
+  auto *main = new TfrmMain;
+  main->setAttribute(Qt::WA_DeleteOnClose);
+  if (!main->FormCreate()) {
+    delete main;
+    return 1;
+  }
+  // Owned by the main window; each unregisters itself when it goes.
+  TProgress::SetSeam(new TfrmProgress(main));
+  frmInput = new TfrmInput(main);
+  main->show();
+  main->repaint();
+  QCoreApplication::processEvents();
   const int rc = app.exec();
-  dmLottery = nullptr;
+  frmInput = nullptr;
   return rc;
 }

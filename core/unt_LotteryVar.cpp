@@ -34,4 +34,9 @@ QString CompSetFile = QStringLiteral("data/KrCompSet.mtm");
 QString DefaultChipDir = QStringLiteral("user/");
 bool ShowChipInfo = true;
 bool ShowFltInfo = true;
+
+QString CurIssue;
+QString CurCompound;
 bool ProjectModified = false;
+QString PartnerUser;
+QString PartnerPassword;

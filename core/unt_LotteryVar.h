@@ -49,5 +49,11 @@ extern QString DefaultChipDir;
 extern bool ShowChipInfo;
 extern bool ShowFltInfo;
 
-// The plan or the filters changed since the last project load or save.
+// Of the main window: the chosen issue, the current selection as compound text and
+// whether the plan or the filters changed since the last project load or save.
+extern QString CurIssue;
+extern QString CurCompound;
 extern bool ProjectModified;
+// The purchase partner account given on the command line; empty unless given.
+extern QString PartnerUser;
+extern QString PartnerPassword;

@@ -59,6 +59,7 @@ void TCommCall::RegisterDataCodes() {
   SetHandler(2007, [](const QString &, const QString &, int) {
     return TLotIssueOne::GetIssueList(true, CurLotInfo.LotteryId);
   });
+  SetHandler(2008, [](const QString &, const QString &, int) { return CurIssue; });
   SetHandler(2009, [](const QString &issue, const QString &, int) {
     // Only that issue's own draw, never the one before it.
     TLotIssueInfo info;

@@ -1,0 +1,42 @@
+#include "app/BlueReplaceForm.h"
+
+#include "app/LotFsChipFrame.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfrmBlueReplace::TfrmBlueReplace(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmBlueReplace"));
+  setWindowTitle(QStringLiteral("蓝球批量替换"));
+  auto *lay = new QVBoxLayout(this);
+  fraChip = new TfraLotFsChip(this);
+  fraChip->setObjectName(QStringLiteral("fraChip"));
+  fraChip->pnlBaseCode->hide();
+  lay->addWidget(fraChip);
+  chkReReplace = new QCheckBox(QStringLiteral("使用选择的蓝球逐个循环替换投注结果"), this);
+  chkReReplace->setObjectName(QStringLiteral("chkReReplace"));
+  rdbReplaceAll = new QRadioButton(QStringLiteral("替换全部投注结果"), this);
+  rdbReplaceAll->setObjectName(QStringLiteral("rdbReplaceAll"));
+  rdbReplaceAll->setChecked(true);
+  rdbReplaceSelect = new QRadioButton(QStringLiteral("只替换当前选择的投注结果"), this);
+  rdbReplaceSelect->setObjectName(QStringLiteral("rdbReplaceSelect"));
+  lay->addWidget(chkReReplace);
+  lay->addWidget(rdbReplaceAll);
+  lay->addWidget(rdbReplaceSelect);
+  auto *buttons = new QHBoxLayout;
+  auto *ok = new QPushButton(QStringLiteral("确定"), this);
+  auto *cancel = new QPushButton(QStringLiteral("取消"), this);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  lay->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    Cancelled = false;
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  fraChip->Init(QString());
+}
