@@ -281,6 +281,7 @@ void TfrmMainBase::BuildFilterPanels() {
     tabCommFlt->layout()->addWidget(frmCommFlt);
     frmCommFlt->show();
   }
+  BuildFilterRows();
 }
 
 void TfrmMainBase::TimerOnceTimer() {
@@ -419,17 +420,9 @@ bool TfrmMainBase::LoadChipSet(const QString &fileName) {
   }
 }
 
-bool TfrmMainBase::SaveProject(const QString &fileName) {
-  if (QFile::exists(fileName) && !QFile::remove(fileName)) return false;
-  return SaveChipSet(fileName);
-}
+bool TfrmMainBase::SaveProject(const QString &fileName) { return SaveProjectFile(fileName); }
 
-bool TfrmMainBase::LoadProject(const QString &fileName) {
-  if (!QFile::exists(fileName)) return false;
-  const bool ok = LoadChipSet(fileName);
-  if (ok) ProjectModified = false;
-  return ok;
-}
+bool TfrmMainBase::LoadProject(const QString &fileName) { return LoadProjectFile(fileName); }
 
 bool TfrmMainBase::actFileSaveProjExecute() {
   const QString name = QFileDialog::getSaveFileName(

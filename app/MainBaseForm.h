@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -148,6 +149,40 @@ class TfrmMainBase : public QMainWindow {
   QAction *actChip = nullptr;
   QAction *actCodeInput = nullptr;
   QAction *actExit = nullptr;
+
+  // ---- filter panels, the filtering run and result pages (MainFilterPanels.cpp) ----
+  // The forty advanced rows, the plug-in rows, the tab buttons, the total tolerance,
+  // the filter button and the page buttons; run once from BuildFilterPanels.
+  void BuildFilterRows();
+  int LoadFilterPlugins();
+  bool CollectFilterSettings();
+  bool LoadFilterSet(const QString &fileName);
+  bool SaveFilterSet(const QString &fileName);
+  void ClearAllFilters();
+  void UpdateToleranceBoxes();
+  void chkTotalErrClick();
+  void chkSupFlt1Click(QCheckBox *box);
+  void edtSupFlt1Change();
+  void btnSupFlt1Click(QPushButton *button);
+  void btnSelectFlt1Click(int tag);
+  void btnCanErr1Click(int tag);
+  void mnuClearFilterClick();
+  void actFilterExecute();
+  bool FilterCurrentResult(QString &message);
+  void PageButtonClick(int tag);
+  void actChipDeleteSelectExecute();
+  // Project saved through a scratch copy and one atomic replace; false on any error.
+  bool SaveProjectFile(const QString &fileName);
+  bool LoadProjectFile(const QString &fileName);
+
+  QCheckBox *chkTotalErr = nullptr;
+  QComboBox *cbxTotalErr1 = nullptr;
+  QComboBox *cbxTotalErr2 = nullptr;
+  QLabel *lblTotalErr = nullptr;
+  QAction *actFilter = nullptr;
+  QAction *actChipDeleteSelect = nullptr;
+  QPushButton *btnFilter = nullptr;
+  int DllRowCount = 0;
 
  protected:
   void showEvent(QShowEvent *event) override;
