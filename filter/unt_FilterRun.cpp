@@ -109,11 +109,13 @@ class TJudge {
   TJudge(TFilterFactoryBase &set, TTicketWriter &kept, TTicketWriter &removed)
       : m_set(set), m_kept(kept), m_removed(removed) {}
 
-  // Number form straight from the sorted reds and the blue; false when cancelled.
-  bool Put(const TBinChipF &t, const quint8 reds[6], quint8 blue) {
+  // The reds of the number form for the tickets that follow (sorted).
+  static void SetReds(const quint8 reds[6]) { std::copy(reds, reds + 6, CurChipD.b); }
+  // A ticket with the reds set last; only the blue of the number form changes. False
+  // when cancelled.
+  bool Put(const TBinChipF &t, quint8 blue) {
     if (--m_untilReport == 0 && Report()) return false;
     CurChipF = t;
-    std::copy(reds, reds + 6, CurChipD.b);
     CurChipD.b[6] = blue;
     (m_set.IsFilteredOut() ? m_removed : m_kept).Put(t);
     return true;
@@ -170,17 +172,18 @@ bool ExpandAndJudge(const TBinChipF &rec, TJudge &judge) {
       const int bit = reds[i] - 1;
       t.b[bit >> 3] |= quint8(1u << (bit & 7));
     }
+    TJudge::SetReds(reds);
     if (blueCount < 2) {
       // No blue or one: the ticket keeps the record's blue bytes.
       t.b[5] = rec.b[5];
       t.b[6] = rec.b[6];
-      if (!judge.Put(t, reds, blueCount ? blues[0] : 0)) return false;
+      if (!judge.Put(t, blueCount ? blues[0] : 0)) return false;
     } else {
       for (int j = 0; j < nb; ++j) {
         const int bit = blues[j] - 1;
         t.b[5] = bit < 8 ? quint8(1u << bit) : 0;
         t.b[6] = bit >= 8 ? quint8(1u << (bit - 8)) : 0;
-        if (!judge.Put(t, reds, blues[j])) return false;
+        if (!judge.Put(t, blues[j])) return false;
       }
     }
     // Next combination of 6 out of n.
