@@ -50,8 +50,9 @@ TfraBitChip::TfraBitChip(QWidget *parent) : TfraChipBase(parent) {
   grid->setRowStretch(7, 1);
   pmStat = new QMenu(this);
   pmStat->setObjectName(QStringLiteral("pmStat"));
-  for (const QString &item : {QStringLiteral("号码走势"), QStringLiteral("尾数走势"), QStringLiteral("奇偶走势"),
-                              QStringLiteral("质合走势"), QStringLiteral("012路走势"), QStringLiteral("尾数大小")}) {
+  for (const QString &item :
+       {QStringLiteral("号码走势"), QStringLiteral("尾数走势"), QStringLiteral("奇偶走势"),
+        QStringLiteral("质合走势"), QStringLiteral("012路走势"), QStringLiteral("尾数大小")}) {
     QAction *act = pmStat->addAction(item);
     act->setToolTip(item);
     connect(act, &QAction::triggered, this, [this, item] { pmStatItemClick(item); });
@@ -76,7 +77,8 @@ void TfraBitChip::GetCode(QString &code) {
 
 bool TfraBitChip::SetCode(const QString &code) {
   const QStringList parts = (code + u',').split(u',');
-  for (int i = 0; i < 7; ++i) edtCode[size_t(i)]->setText(i < parts.size() ? parts.at(i) : QString());
+  for (int i = 0; i < 7; ++i)
+    edtCode[size_t(i)]->setText(i < parts.size() ? parts.at(i) : QString());
   return true;
 }
 
@@ -115,7 +117,8 @@ void TfraBitChip::btnStatClick(int row) {
 
 void TfraBitChip::pmStatItemClick(const QString &hint) {
   if (AssistantHandler())
-    AssistantHandler()(hint, QStringLiteral("第") + QString::number(StatRow) + QStringLiteral("位"));
+    AssistantHandler()(hint,
+                       QStringLiteral("第") + QString::number(StatRow) + QStringLiteral("位"));
 }
 
 void TfraBitChip::SetAssistantHandler(TAssistantHandler handler) {

@@ -29,7 +29,8 @@ TfraLotFsChip::TSmartPickHandler &SmartPickHandler() {
 
 QString InputPrompt() {
   return QStringLiteral(
-      "请按数字格式输入投注复式，每个号码间无间隔或用逗号、空格或减号隔开，例如：\r\n● 01 03 06 11 15 "
+      "请按数字格式输入投注复式，每个号码间无间隔或用逗号、空格或减号隔开，例如：\r\n● 01 03 06 11 "
+      "15 "
       "16 18 22 30\r\n● 010306111516182230\r\n● "
       "01,03,06,11,15,16,18,22,30\r\n\r\n提示：按回车键将生成一个空格。");
 }
@@ -62,7 +63,8 @@ QFrame *TfraLotFsChip::BuildPanel(int tag) {
   auto *lay = new QVBoxLayout(panel);
   lay->setContentsMargins(4, 4, 4, 4);
   lay->setSpacing(3);
-  auto *title = new QLabel(red ? QStringLiteral("[选择红球]") : QStringLiteral("[选择蓝球]"), panel);
+  auto *title =
+      new QLabel(red ? QStringLiteral("[选择红球]") : QStringLiteral("[选择蓝球]"), panel);
   title->setStyleSheet(red ? QStringLiteral("color: rgb(200,0,0); font-weight: bold;")
                            : QStringLiteral("color: rgb(0,0,200); font-weight: bold;"));
   lay->addWidget(title);
@@ -107,18 +109,18 @@ QFrame *TfraLotFsChip::BuildPanel(int tag) {
   };
   QPushButton *inputCode = button(QStringLiteral("录入"), QStringLiteral("btnInputCode"),
                                   &TfraLotFsChip::btnInputCodeClick);
-  QPushButton *randomBall =
-      button(QStringLiteral("机"), QStringLiteral("btnRandomBall"), &TfraLotFsChip::btnRandomBallClick);
-  QPushButton *clearBall =
-      button(QStringLiteral("清"), QStringLiteral("btnClearBall"), &TfraLotFsChip::btnClearBallClick);
-  QPushButton *smart =
-      button(QStringLiteral("智"), QStringLiteral("btnSmartChip"), &TfraLotFsChip::btnSmartChipClick);
-  QPushButton *all =
-      button(QStringLiteral("全"), QStringLiteral("btnAllSelect"), &TfraLotFsChip::btnAllSelectClick);
+  QPushButton *randomBall = button(QStringLiteral("机"), QStringLiteral("btnRandomBall"),
+                                   &TfraLotFsChip::btnRandomBallClick);
+  QPushButton *clearBall = button(QStringLiteral("清"), QStringLiteral("btnClearBall"),
+                                  &TfraLotFsChip::btnClearBallClick);
+  QPushButton *smart = button(QStringLiteral("智"), QStringLiteral("btnSmartChip"),
+                              &TfraLotFsChip::btnSmartChipClick);
+  QPushButton *all = button(QStringLiteral("全"), QStringLiteral("btnAllSelect"),
+                            &TfraLotFsChip::btnAllSelectClick);
   QPushButton *invert =
       button(QStringLiteral("反"), QStringLiteral("btnUnSelect"), &TfraLotFsChip::btnUnSelectClick);
-  QPushButton *paste =
-      button(QStringLiteral("粘"), QStringLiteral("btnPasteBall"), &TfraLotFsChip::btnPasteBallClick);
+  QPushButton *paste = button(QStringLiteral("粘"), QStringLiteral("btnPasteBall"),
+                              &TfraLotFsChip::btnPasteBallClick);
   paste->setToolTip(QStringLiteral("粘贴"));
   row->addStretch();
   lay->addLayout(row);
@@ -158,8 +160,9 @@ void TfraLotFsChip::SetSelected(TBallLabel *ball, bool selected) {
   ball->setProperty("selected", selected);
   QPalette pal = ball->palette();
   const QColor face = QApplication::palette().color(QPalette::Button);
-  pal.setColor(QPalette::Window,
-               selected ? (ball->property("tag").toInt() == 1 ? kRedSelected : kBlueSelected) : face);
+  pal.setColor(
+      QPalette::Window,
+      selected ? (ball->property("tag").toInt() == 1 ? kRedSelected : kBlueSelected) : face);
   ball->setPalette(pal);
 }
 
@@ -210,15 +213,19 @@ bool TfraLotFsChip::SetPanelText(int first, int last, const QString &numbers) {
   return true;
 }
 
-bool TfraLotFsChip::SetRedText(const QString &numbers) { return SetPanelText(1, RedBalls, numbers); }
+bool TfraLotFsChip::SetRedText(const QString &numbers) {
+  return SetPanelText(1, RedBalls, numbers);
+}
 
 bool TfraLotFsChip::SetBlueText(const QString &numbers) {
   return SetPanelText(RedBalls + 1, RedBalls + BlueBalls, numbers);
 }
 
 void TfraLotFsChip::GetCode(QString &code) {
-  const QString red = pnlBaseCode->isHidden() || !pnlBaseCode->isEnabled() ? QString() : GetRedText();
-  const QString blue = pnlSpecCode->isHidden() || !pnlSpecCode->isEnabled() ? QString() : GetBlueText();
+  const QString red =
+      pnlBaseCode->isHidden() || !pnlBaseCode->isEnabled() ? QString() : GetRedText();
+  const QString blue =
+      pnlSpecCode->isHidden() || !pnlSpecCode->isEnabled() ? QString() : GetBlueText();
   TAChipFunc::JoinRedBlue(red, blue, code);
 }
 
@@ -321,8 +328,9 @@ void TfraLotFsChip::edtBallInputChange(QLineEdit *edit) {
 
 void TfraLotFsChip::btnInputCodeClick(int tag) {
   QString value = tag == 1 ? GetRedText() : GetBlueText();
-  if (!TfrmInput::Execute(tag == 1 ? QStringLiteral("输入红球号码") : QStringLiteral("输入蓝球号码"),
-                          InputPrompt(), value))
+  if (!TfrmInput::Execute(
+          tag == 1 ? QStringLiteral("输入红球号码") : QStringLiteral("输入蓝球号码"), InputPrompt(),
+          value))
     return;
   if (tag == 1) {
     if (value.contains(u'+'))

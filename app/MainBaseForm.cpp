@@ -2,8 +2,8 @@
 
 #include "app/InputForm.h"
 #include "app/ResultPageModel.h"
-#include "core/unt_AChipFunc.h"
 #include "core/LotAdoDM.h"
+#include "core/unt_AChipFunc.h"
 #include "core/unt_Chip.h"
 #include "core/unt_ChipStream.h"
 #include "core/unt_CurLotInit.h"
@@ -33,8 +33,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,7 +47,9 @@ TfrmMainBase::TUpdateCheck &UpdateCheck() {
   return check;
 }
 
-bool SysBool(const QString &key, bool def) { return SysIni ? SysIni->ReadBool(kSystem, key, def) : def; }
+bool SysBool(const QString &key, bool def) {
+  return SysIni ? SysIni->ReadBool(kSystem, key, def) : def;
+}
 
 // Hourglass for the length of a scope, restored also on error.
 class TWaitCursor {
@@ -157,6 +159,8 @@ void TfrmMainBase::BuildWindow() {
   lblResultCount->setObjectName(QStringLiteral("lblResultCount"));
   lblTotalPage = new QLabel(QStringLiteral("0"), pnlResult);
   lblTotalPage->setObjectName(QStringLiteral("lblTotalPage"));
+  lblResultCount->setMinimumWidth(64);
+  lblTotalPage->setMinimumWidth(40);
   edtCurPage = new QLineEdit(QStringLiteral("1"), pnlResult);
   edtCurPage->setObjectName(QStringLiteral("edtCurPage"));
   edtCurPage->setFixedWidth(56);
@@ -220,11 +224,11 @@ bool TfrmMainBase::FormCreate() {
   }
   DllPathList.clear();
 
-  DataUrlList = ParseDataUrls(
-      SysIni->ReadString(kSystem, QStringLiteral("daturl"), QString()),
-      SysIni->ReadString(kSystem, QStringLiteral("DefDatUrl"), QStringLiteral("https://data.example.com/")));
-  SetDataServerUrl(DataUrlList.at(
-      ChooseDataUrl(SysIni->ReadInteger(kSystem, QStringLiteral("uslast"), 0), int(DataUrlList.size()))));
+  DataUrlList = ParseDataUrls(SysIni->ReadString(kSystem, QStringLiteral("daturl"), QString()),
+                              SysIni->ReadString(kSystem, QStringLiteral("DefDatUrl"),
+                                                 QStringLiteral("https://data.example.com/")));
+  SetDataServerUrl(DataUrlList.at(ChooseDataUrl(
+      SysIni->ReadInteger(kSystem, QStringLiteral("uslast"), 0), int(DataUrlList.size()))));
 
   m_dm = std::make_unique<TdmLottery>();
   dmLottery = m_dm.get();
@@ -426,7 +430,8 @@ bool TfrmMainBase::LoadProject(const QString &fileName) { return LoadProjectFile
 
 bool TfrmMainBase::actFileSaveProjExecute() {
   const QString name = QFileDialog::getSaveFileName(
-      this, QString(), DefaultChipDir + u'/' + CurIssue + CurLotInfo.LotteryName + QStringLiteral("投注方案.krv"),
+      this, QString(),
+      DefaultChipDir + u'/' + CurIssue + CurLotInfo.LotteryName + QStringLiteral("投注方案.krv"),
       QStringLiteral("投注方案文件(*.krv)"));
   if (name.isEmpty()) return false;
   const QString path = name.contains(u'.') ? name : name + QStringLiteral(".krv");
@@ -446,8 +451,9 @@ QString TfrmMainBase::BackupFileName() const { return TempTZFile; }
 int TfrmMainBase::MakeBets(bool showErrors) {
   if (!ControlsToChip(*Chip)) {
     if (showErrors)
-      TShareFunc::ShowWarning(Chip->ErrorText.isEmpty() ? QStringLiteral("对不起，原单处理条件设置错误！")
-                                                        : Chip->ErrorText,
+      TShareFunc::ShowWarning(Chip->ErrorText.isEmpty()
+                                  ? QStringLiteral("对不起，原单处理条件设置错误！")
+                                  : Chip->ErrorText,
                               this);
     return 0;
   }
@@ -499,9 +505,10 @@ void TfrmMainBase::actCodeInputExecute() {
   GetChipCode(value);
   if (!TfrmInput::Execute(
           QStringLiteral("输入投注"),
-          QStringLiteral("请按数字格式输入投注复式，每个号码间无间隔或用逗号、空格或减号隔开，例如：\r\n● 01 "
-                         "03 06 11 15 16 18 22 30\r\n● 010306111516182230\r\n● "
-                         "01,03,06,11,15,16,18,22,30\r\n\r\n提示：按回车键将生成一个空格。"),
+          QStringLiteral(
+              "请按数字格式输入投注复式，每个号码间无间隔或用逗号、空格或减号隔开，例如：\r\n● 01 "
+              "03 06 11 15 16 18 22 30\r\n● 010306111516182230\r\n● "
+              "01,03,06,11,15,16,18,22,30\r\n\r\n提示：按回车键将生成一个空格。"),
           value))
     return;
   SetChipCode(value);

@@ -29,8 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -128,7 +128,8 @@ void TfrmMain::BuildSelectSide() {
 
   auto *buttons = new QGridLayout;
   int i = 0;
-  for (QAction *a : {actSelectAll, actClearAll, actRandomSelect, actSmartSelect, actCodeInput, actChip}) {
+  for (QAction *a :
+       {actSelectAll, actClearAll, actRandomSelect, actSmartSelect, actCodeInput, actChip}) {
     auto *b = new QPushButton(a->text(), pnlSelect);
     b->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
     connect(b, &QPushButton::clicked, a, &QAction::trigger);
@@ -207,8 +208,9 @@ void TfrmMain::BuildMethodPanel() {
                    QStringLiteral("中4保3"), QStringLiteral("中3保3"), QStringLiteral("中3保2"),
                    QStringLiteral("中2保2")},
                   3);
-  cbxFSSSCount = Combo(pnlChipParam, QStringLiteral("cbxFSSSCount"),
-                       {QStringLiteral("复7式"), QStringLiteral("复8式"), QStringLiteral("复9式")}, 0);
+  cbxFSSSCount =
+      Combo(pnlChipParam, QStringLiteral("cbxFSSSCount"),
+            {QStringLiteral("复7式"), QStringLiteral("复8式"), QStringLiteral("复9式")}, 0);
   grid->addWidget(rdbFSSS, row, 0);
   grid->addWidget(cbxFSSS, row, 1);
   grid->addWidget(cbxFSSSCount, row++, 2);
@@ -267,15 +269,16 @@ void TfrmMain::GetChipCode(QString &code) {
 }
 
 bool TfrmMain::SetChipCode(const QString &code) {
-  const bool ok = pageCode->currentIndex() == 1 ? fraBitChip->SetCode(code) : fraChip->SetCode(code);
+  const bool ok =
+      pageCode->currentIndex() == 1 ? fraBitChip->SetCode(code) : fraChip->SetCode(code);
   ChipChanged();
   return ok;
 }
 
 void TfrmMain::GetBetMode(QString &name) {
   const std::pair<QRadioButton *, const char16_t *> order[] = {
-      {rdbPTDT, u"普通胆拖"},   {rdbFZDJ, u"分组叠加"},     {rdbWHDJ, u"尾号叠加"},
-      {rdbBZSS, u"标准缩水"},   {rdbFSSS, u"复式缩水"},     {rdbStdImmit, u"标准注水"},
+      {rdbPTDT, u"普通胆拖"},      {rdbFZDJ, u"分组叠加"}, {rdbWHDJ, u"尾号叠加"},
+      {rdbBZSS, u"标准缩水"},      {rdbFSSS, u"复式缩水"}, {rdbStdImmit, u"标准注水"},
       {rdbCoolImmit, u"冷号注水"}, {rdbQPL, u"全排列"}};
   for (const auto &[radio, mode] : order) {
     if (radio->isChecked()) {
@@ -387,8 +390,9 @@ void TfrmMain::FormShow() {
 void TfrmMain::mnuDataRefreshIssueClick() {
   QStringList issues;
   try {
-    const bool all = SysIni ? SysIni->ReadBool(QStringLiteral("SYSTEM"), QStringLiteral("chkShowExceed"), true)
-                            : true;
+    const bool all =
+        SysIni ? SysIni->ReadBool(QStringLiteral("SYSTEM"), QStringLiteral("chkShowExceed"), true)
+               : true;
     issues = TTextFunc::SplitLines(TLotIssueOne::GetIssueList(all));
   } catch (const EQelError &) {
   }
@@ -415,7 +419,8 @@ void TfrmMain::cbxIssueChange() {
     end = TLotIssueOne::GetEndTime(CurIssue);
   } catch (const EQelError &) {
   }
-  if (end.isValid()) lblIssueTime->setText(end.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 截止"));
+  if (end.isValid())
+    lblIssueTime->setText(end.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 截止"));
 }
 
 void TfrmMain::ChipChanged() {
@@ -527,7 +532,8 @@ void TfrmMain::actResultAdjustExecute() {
   TArrBinChipF tickets;
   CurChipStream->ReadAll(tickets);
   for (qint64 r = first; r <= last && r <= qint64(tickets.size()); ++r) {
-    const TBinChipF &pattern = cycle.empty() ? all : cycle[size_t((r - first) % qint64(cycle.size()))];
+    const TBinChipF &pattern =
+        cycle.empty() ? all : cycle[size_t((r - first) % qint64(cycle.size()))];
     TBinChipF &t = tickets[size_t(r - 1)];
     t[5] = pattern[5];
     t[6] = pattern[6];

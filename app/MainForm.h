@@ -49,7 +49,8 @@ class TfrmMain : public TfrmMainBase {
   TfraBitChip *fraBitChip = nullptr;
 
   QRadioButton *rdbPTDT = nullptr, *rdbFZDJ = nullptr, *rdbWHDJ = nullptr, *rdbQPL = nullptr;
-  QRadioButton *rdbBZSS = nullptr, *rdbFSSS = nullptr, *rdbStdImmit = nullptr, *rdbCoolImmit = nullptr;
+  QRadioButton *rdbBZSS = nullptr, *rdbFSSS = nullptr, *rdbStdImmit = nullptr,
+               *rdbCoolImmit = nullptr;
   QLineEdit *edtPTDT = nullptr, *edtFZDJ = nullptr, *edtWHDJ = nullptr, *edtJDSS = nullptr;
   QLineEdit *edtCoolImmit = nullptr;
   QPushButton *btnPTDT = nullptr, *btnFZDJ = nullptr, *btnWHDJ = nullptr, *btnJDSS = nullptr;

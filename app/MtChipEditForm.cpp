@@ -18,9 +18,10 @@ TfrmMtChipEdit::TfrmMtChipEdit(QWidget *parent) : TfrmChipEditBase(parent) {
   cbxMTName = new QComboBox(this);
   cbxMTName->setObjectName(QStringLiteral("cbxMTName"));
   cbxMTName->setEditable(true);
-  cbxMTName->addItems({QStringLiteral("彩民周刊"), QStringLiteral("足彩310"), QStringLiteral("足彩金手指"),
-                       QStringLiteral("北京晚报"), QStringLiteral("球报球经"), QStringLiteral("体坛导报"),
-                       QStringLiteral("中国体彩网"), QStringLiteral("体育时报"), QStringLiteral("羊城体育")});
+  cbxMTName->addItems(
+      {QStringLiteral("彩民周刊"), QStringLiteral("足彩310"), QStringLiteral("足彩金手指"),
+       QStringLiteral("北京晚报"), QStringLiteral("球报球经"), QStringLiteral("体坛导报"),
+       QStringLiteral("中国体彩网"), QStringLiteral("体育时报"), QStringLiteral("羊城体育")});
   top->addWidget(cbxMTName, 1);
   chkAutoCount = new QCheckBox(QStringLiteral("自动添加注数"), this);
   chkAutoCount->setObjectName(QStringLiteral("chkAutoCount"));

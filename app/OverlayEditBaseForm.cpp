@@ -65,7 +65,8 @@ void TfrmOverlayEditBase::btnAddClick() {
 
 void TfrmOverlayEditBase::btnReplaceClick() {
   QString line;
-  if (lstCondition->currentItem() && BuildCondition(line)) lstCondition->currentItem()->setText(line);
+  if (lstCondition->currentItem() && BuildCondition(line))
+    lstCondition->currentItem()->setText(line);
 }
 
 void TfrmOverlayEditBase::btnDeleteClick() { delete lstCondition->currentItem(); }

@@ -9,7 +9,9 @@ int TResultPageModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : int(m_tickets.size());
 }
 
-int TResultPageModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int TResultPageModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : 2;
+}
 
 QString TResultPageModel::Ticket(int row) const {
   if (row < 0 || row >= int(m_tickets.size())) return QString();

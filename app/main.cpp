@@ -36,19 +36,16 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("qel"));
   InstallUiSeams();
 
-  auto *main = new TfrmMain;
-  main->setAttribute(Qt::WA_DeleteOnClose);
-  if (!main->FormCreate()) {
-    delete main;
-    return 1;
-  }
-  // Owned by the main window; each unregisters itself when it goes.
-  TProgress::SetSeam(new TfrmProgress(main));
-  frmInput = new TfrmInput(main);
-  main->show();
-  main->repaint();
+  TfrmMain window;
+  if (!window.FormCreate()) return 1;
+  // Owned by the main window; the progress window unregisters itself when it goes.
+  TProgress::SetSeam(new TfrmProgress(&window));
+  frmInput = new TfrmInput(&window);
+  window.show();
+  window.repaint();
   QCoreApplication::processEvents();
   const int rc = app.exec();
+  // Closing the window has saved the last project; destroying it clears the work folder.
   frmInput = nullptr;
   return rc;
 }

@@ -1,0 +1,427 @@
+#include "app/BitChipFrame.h"
+#include "app/BlueReplaceForm.h"
+#include "app/InputForm.h"
+#include "app/LotFsChipFrame.h"
+#include "app/ResultPageModel.h"
+#include "core/unt_AChipFunc.h"
+#include "core/unt_Chip.h"
+#include "core/unt_ChipStream.h"
+#include "core/unt_CurLotInit.h"
+#include "core/unt_IniFile.h"
+#include "core/unt_LotteryVar.h"
+#include "core/unt_ShareFunc.h"
+#include "core/unt_UnDoList.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/common/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Reds(int from, int to) {
+  QStringList s;
+  for (int n = from; n <= to; ++n) s << TAChipFunc::NumberText(n);
+  return s.join(u' ');
+}
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    TfrmMain::SetDialogRunner(nullptr);
+    run = std::make_unique<TMainWindowRun>();
+    ASSERT_TRUE(run->created);
+    TestMessages().Reset();
+  }
+  void TearDown() override {
+    TfrmMain::SetDialogRunner(nullptr);
+    run.reset();
+  }
+  TfrmMain &W() { return *run->win; }
+  QString Row(int row, int column) {
+    return W().ResultModel->data(W().ResultModel->index(row, column)).toString();
+  }
+  std::unique_ptr<TMainWindowRun> run;
+};
+
+// ---- bet methods ----
+
+struct BetCase {
+  const char *name;
+  int page;  // selection page
+  const char *code;
+  std::function<void(TfrmMain &)> method;
+  qint64 bets;
+};
+
+void PrintTo(const BetCase &c, std::ostream *os) { *os << c.name; }
+
+const BetCase kBets[] = {
+    {"FullPermutation", 0, "01 02 03 04 05 06 07 08 + 01 02",
+     [](TfrmMain &w) { w.rdbQPL->setChecked(true); }, 56},
+    {"Bankers", 0, "01 02 03 04 05 06 07 08 + 01",
+     [](TfrmMain &w) {
+       w.rdbPTDT->setChecked(true);
+       w.edtPTDT->setText(QStringLiteral("01 02"));
+     },
+     15},
+    {"GroupOverlay", 0, "01 02 03 04 05 06 07 08 + 01",
+     [](TfrmMain &w) {
+       w.rdbFZDJ->setChecked(true);
+       w.edtFZDJ->setText(QStringLiteral(" 01 02 03:2-3;07 08:0-1 "));
+     },
+     13},
+    {"TailOverlay", 0, "03 05 13 15 23 24 25 26 + 01",
+     [](TfrmMain &w) {
+       w.rdbWHDJ->setChecked(true);
+       w.edtWHDJ->setText(QStringLiteral("35:3-5"));
+     },
+     27},
+    {"StandardWheel", 0, "01 02 03 04 05 06 07 08 + 01",
+     [](TfrmMain &w) {
+       w.rdbBZSS->setChecked(true);
+       w.cbxBZSS->setCurrentText(QStringLiteral("中6保5"));
+     },
+     4},
+    {"StandardWheelWithBankers", 0, "01 02 03 04 05 06 07 08 + 01",
+     [](TfrmMain &w) {
+       w.rdbBZSS->setChecked(true);
+       w.chkJDSS->setChecked(true);
+       w.edtJDSS->setText(QStringLiteral("10 11"));
+     },
+     8},
+    {"CompoundWheel", 0, "01 02 03 04 05 06 07 08 09 + 01",
+     [](TfrmMain &w) {
+       w.rdbFSSS->setChecked(true);
+       w.cbxFSSS->setCurrentText(QStringLiteral("中6保5"));
+       w.cbxFSSSCount->setCurrentText(QStringLiteral("复7式"));
+     },
+     28},
+    {"StandardInjection", 0, "01 02 03 04 05 06 07 08 09 10 + 01",
+     [](TfrmMain &w) {
+       w.rdbStdImmit->setChecked(true);
+       w.cbxShotMin->setCurrentText(QStringLiteral("5"));
+       w.cbxShotMax->setCurrentText(QStringLiteral("6"));
+     },
+     6006},
+    {"ColdInjection", 0, "01 02 03 04 05 06 07 + 01",
+     [](TfrmMain &w) {
+       w.rdbCoolImmit->setChecked(true);
+       w.edtCoolImmit->setText(QStringLiteral("20 21:1-2"));
+     },
+     77},
+    // Two numbers per position, all ascending: 2^6 tickets, each in its positions' lists.
+    {"PositionLists", 1, "01 02,03 04,05 06,07 08,09 10,11 12,16",
+     [](TfrmMain &w) { w.rdbQPL->setChecked(true); }, 64},
+};
+
+class BetMethods : public MainWindow, public testing::WithParamInterface<BetCase> {};
+
+TEST_P(BetMethods, GenerateShowsCountsAndFirstPage) {
+  const BetCase &c = GetParam();
+  W().pageCode->setCurrentIndex(c.page);
+  if (c.page == 0)
+    W().fraChip->SetCode(QString::fromUtf8(c.code));
+  else
+    W().fraBitChip->SetCode(QString::fromUtf8(c.code));
+  c.method(W());
+  // The wheel files of the core tests stand in for the program's Matrix folder.
+  W().Chip->MatrixDir =
+      QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../core/data/Matrix")) + u'/';
+  ASSERT_EQ(W().MakeBets(true), 1) << TestMessages().Last().toStdString();
+  EXPECT_TRUE(TestMessages().entries.empty()) << TestMessages().Last().toStdString();
+  EXPECT_EQ(W().lblResultCount->text().toStdString(), QString::number(c.bets).toStdString());
+  EXPECT_EQ(W().lblTotalPage->text(), QString::number((c.bets + 999) / 1000));
+  EXPECT_EQ(CurChipStream->RecordCount, c.bets);  // expanded into single bets
+  EXPECT_EQ(CurChipStream->CompoundCount, 0);
+  EXPECT_EQ(W().ResultModel->rowCount(), int(std::min<qint64>(c.bets, 1000)));
+  EXPECT_EQ(Row(0, 0), QStringLiteral(" 1"));
+  QString first;
+  TAChipFunc::BChipFToText(CurChipStream->ReadChipAt(0), first);
+  EXPECT_EQ(Row(0, 1), first);
+  EXPECT_FALSE(W().lblChipInfo->text().isEmpty());
+  if (c.page == 1) {
+    // Every ticket keeps its reds in their positions' lists.
+    TArrBinChipF all;
+    CurChipStream->ReadAll(all);
+    for (const TBinChipF &t : all) {
+      TBinChipD d;
+      TAChipFunc::BChipFToBChipD(t, d);
+      for (int p = 0; p < 6; ++p) EXPECT_TRUE(d[p] == 2 * p + 1 || d[p] == 2 * p + 2);
+      EXPECT_EQ(d[6], 16);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BetMethods, testing::ValuesIn(kBets),
+                         [](const testing::TestParamInfo<BetCase> &i) {
+                           return std::string(i.param.name);
+                         });
+
+TEST_F(MainWindow, PlanChecksFailWithTheirMessage) {
+  CurChipStream->Append(QStringLiteral("01 02 03 04 05 06 + 01"));
+  W().fraChip->SetCode(QStringLiteral("01 02 03 04 05 06 07 + 01"));
+  W().rdbCoolImmit->setChecked(true);  // without its cold numbers
+  EXPECT_EQ(W().MakeBets(true), 0);
+  ASSERT_EQ(TestMessages().entries.size(), 1u);
+  EXPECT_EQ(TestMessages().entries.front().kind, QStringLiteral("warning"));
+  EXPECT_FALSE(TestMessages().Last().isEmpty());
+  // A plan that fails its checks leaves the list alone.
+  EXPECT_EQ(CurChipStream->RecordCount, 1);
+  // Three reds make no bet: the list is empty and nothing is warned.
+  TestMessages().Reset();
+  W().fraChip->SetCode(QStringLiteral("01 02 03 + 01"));
+  W().rdbQPL->setChecked(true);
+  W().MakeBets(true);
+  EXPECT_EQ(W().lblResultCount->text(), QString::number(CurChipStream->BetCount));
+}
+
+TEST_F(MainWindow, EveryBetTakesAnUndoSnapshotFirst) {
+  W().fraChip->SetCode(Reds(1, 7) + QStringLiteral(" + 01"));
+  ASSERT_EQ(W().MakeBets(true), 1);
+  ASSERT_EQ(CurChipStream->RecordCount, 7);
+  W().fraChip->SetCode(Reds(1, 8) + QStringLiteral(" + 01"));
+  ASSERT_EQ(W().MakeBets(true), 1);
+  ASSERT_EQ(CurChipStream->RecordCount, 28);
+  ASSERT_TRUE(W().UnDoList->CanUndo());
+  W().UnDoList->Undo();
+  EXPECT_EQ(CurChipStream->RecordCount, 7);
+}
+
+// ---- the big compound ----
+
+// All 33 reds and 16 blues; QEL_SMALL_COMPOUND trims it to 20 reds for slow builds.
+TEST_F(MainWindow, FullCompoundExpandsAndCancelLeavesThePreviousList) {
+  const bool small = qEnvironmentVariableIsSet("QEL_SMALL_COMPOUND");
+  const int reds = small ? 20 : 33;
+  const qint64 bets = (small ? 38760 : 1107568) * 16LL;
+  W().fraChip->SetCode(Reds(1, 7) + QStringLiteral(" + 01"));
+  ASSERT_EQ(W().MakeBets(true), 1);
+  ASSERT_EQ(CurChipStream->RecordCount, 7);
+
+  W().fraChip->SetCode(Reds(1, reds) + QStringLiteral(" + ") + Reds(1, 16));
+  TestProgress().cancelAt = 1;
+  EXPECT_EQ(W().MakeBets(true), 0);
+  EXPECT_EQ(CurChipStream->RecordCount, 7);
+  EXPECT_EQ(CurChipStream->BetCount, 7);
+  EXPECT_EQ(W().lblResultCount->text(), QStringLiteral("7"));
+  EXPECT_EQ(W().ResultModel->rowCount(), 7);
+  EXPECT_TRUE(TestMessages().entries.empty()) << TestMessages().Last().toStdString();
+
+  TestProgress().Reset();
+  ASSERT_EQ(W().MakeBets(true), 1);
+  EXPECT_EQ(CurChipStream->RecordCount, bets);
+  EXPECT_EQ(W().lblResultCount->text(), QString::number(bets));
+  EXPECT_EQ(W().lblTotalPage->text(), QString::number((bets + 999) / 1000));
+  EXPECT_EQ(W().ResultModel->rowCount(), 1000);
+  EXPECT_EQ(Row(0, 1), QStringLiteral("01 02 03 04 05 06 + 01"));
+  EXPECT_EQ(Row(999, 0), QStringLiteral(" 1000"));
+  EXPECT_GT(TestProgress().reports, 0);
+}
+
+// ---- blue replacement ----
+
+TEST_F(MainWindow, BlueReplacementCyclesOrAddsBlues) {
+  const QStringList singles = {
+      QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("01 02 03 04 05 07 + 01"),
+      QStringLiteral("01 02 03 04 05 08 + 01"), QStringLiteral("01 02 03 04 05 09 + 01"),
+      QStringLiteral("01 02 03 04 05 10 + 01")};
+  CurChipStream->SetStrings(singles, -1);
+  bool cycle = true;
+  TfrmMain::SetDialogRunner([&](QDialog &d) {
+    auto &dlg = dynamic_cast<TfrmBlueReplace &>(d);
+    dlg.fraChip->SetBlueText(QStringLiteral("03 07"));
+    dlg.chkReReplace->setChecked(cycle);
+    dlg.Cancelled = false;
+    return true;
+  });
+  W().actResultAdjustExecute();
+  QStringList blues;
+  for (int i = 0; i < 5; ++i) blues << Row(i, 1).section(u'+', 1).trimmed();
+  EXPECT_EQ(blues, QStringList({QStringLiteral("03"), QStringLiteral("07"), QStringLiteral("03"),
+                                QStringLiteral("07"), QStringLiteral("03")}));
+  EXPECT_EQ(W().lblResultCount->text(), QStringLiteral("5"));
+  // The replacement can be undone.
+  EXPECT_TRUE(W().UnDoList->CanUndo());
+
+  cycle = false;
+  W().actResultAdjustExecute();
+  EXPECT_EQ(CurChipStream->BetCount, 10);
+  EXPECT_EQ(W().lblResultCount->text(), QStringLiteral("10"));
+  EXPECT_EQ(Row(0, 1), QStringLiteral("01 02 03 04 05 06 + 03 07"));
+
+  CurChipStream->Clear();
+  W().actResultAdjustExecute();
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("对不起，投注结果为空，不能执行该操作！"));
+}
+
+// ---- plan and controls ----
+
+TEST_F(MainWindow, ControlsToPlanAndBack) {
+  TChip chip;
+  W().fraChip->SetCode(Reds(1, 9) + QStringLiteral(" + 01"));
+  W().rdbFSSS->setChecked(true);
+  W().cbxFSSS->setCurrentText(QStringLiteral("中6保5"));
+  W().cbxFSSSCount->setCurrentText(QStringLiteral("复8式"));
+  W().chkJDSS->setChecked(true);
+  W().edtJDSS->setText(QStringLiteral("01 02"));
+  W().ControlsToChip(chip);
+  EXPECT_EQ(chip.BetMode, QStringLiteral("复式缩水"));
+  EXPECT_EQ(chip.BetSettings, QStringLiteral("中6保5:复8式:01 02"));
+  EXPECT_EQ(chip.Compound, Reds(1, 9) + QStringLiteral(" + 01"));
+  EXPECT_EQ(CurCompound, chip.Compound);
+
+  chip.BetMode = QStringLiteral("复式缩水");
+  chip.BetSettings = QStringLiteral("中6保5:复7式");
+  W().rdbQPL->setChecked(true);
+  W().ChipToControls(chip);
+  EXPECT_TRUE(W().rdbFSSS->isChecked());
+  EXPECT_EQ(W().cbxFSSS->currentText(), QStringLiteral("中6保5"));
+  EXPECT_EQ(W().cbxFSSSCount->currentText(), QStringLiteral("复7式"));
+  EXPECT_FALSE(W().chkJDSS->isChecked());
+  EXPECT_TRUE(W().cbxFSSS->isEnabled());
+  EXPECT_FALSE(W().cbxBZSS->isEnabled());
+
+  chip.BetMode = QStringLiteral("标准注水");
+  chip.BetSettings = QStringLiteral("1-4");
+  W().ChipToControls(chip);
+  EXPECT_EQ(W().cbxShotMin->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(W().cbxShotMax->currentText(), QStringLiteral("4"));
+
+  // No radio selected: the plan's method is bankers.
+  for (QRadioButton *r : W().pnlChipParam->findChildren<QRadioButton *>())
+    r->setAutoExclusive(false);
+  for (QRadioButton *r : W().pnlChipParam->findChildren<QRadioButton *>()) r->setChecked(false);
+  QString mode;
+  W().GetBetMode(mode);
+  EXPECT_EQ(mode, QStringLiteral("普通胆拖"));
+}
+
+TEST_F(MainWindow, BankerDialogOffersOnlyTheCompoundsReds) {
+  W().fraChip->SetCode(QStringLiteral("01 05 09 13 17 21 25 + 01"));
+  QString enabled, disabledJd;
+  TfrmMain::SetDialogRunner([&](QDialog &d) {
+    auto *fra = d.findChild<TfraLotFsChip *>(QStringLiteral("fraChip"));
+    QStringList on;
+    for (int n = 1; n <= 33; ++n)
+      if (fra->Ball(n)->isEnabled()) on << TAChipFunc::NumberText(n);
+    (enabled.isEmpty() ? enabled : disabledJd) = on.join(u' ');
+    EXPECT_EQ(fra->MaxSelected(), 6);
+    fra->SetRedText(QStringLiteral("05 09"));
+    return true;
+  });
+  W().btnPTDTClick(0);
+  EXPECT_EQ(enabled, QStringLiteral("01 05 09 13 17 21 25"));
+  EXPECT_EQ(W().edtPTDT->text(), QStringLiteral("05 09"));
+  W().btnPTDTClick(1);
+  EXPECT_EQ(disabledJd.split(u' ').size(), 33 - 7);
+  EXPECT_FALSE(disabledJd.contains(QStringLiteral("05")));
+}
+
+TEST_F(MainWindow, CodeInputPutsTheTypedCompoundIntoTheGrid) {
+  TfrmInput::SetRunHook([](TfrmInput &dlg) {
+    dlg.edtVal->setText(QStringLiteral("010306111516182230"));
+    return int(QDialog::Accepted);
+  });
+  W().actCodeInputExecute();
+  TfrmInput::SetRunHook(nullptr);
+  EXPECT_EQ(W().fraChip->Code(), QStringLiteral("01 03 06 11 15 16 18 22 30"));
+  EXPECT_EQ(CurCompound, W().fraChip->Code());
+}
+
+// ---- result grid model ----
+
+TEST_F(MainWindow, ResultModelPassesTheModelTester) {
+  W().fraChip->SetCode(Reds(1, 10) + QStringLiteral(" + 01 02"));
+  ASSERT_EQ(W().MakeBets(true), 1);  // 420 tickets
+  QAbstractItemModelTester tester(W().ResultModel,
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  W().ShowResultPage(QString(), 1, true);
+  EXPECT_EQ(W().ResultModel->rowCount(), 420);
+  W().ShowResultPage(QString(), 2, false);  // past the end: no rows
+  EXPECT_EQ(W().ResultModel->rowCount(), 0);
+  EXPECT_EQ(W().edtCurPage->text(), QStringLiteral("2"));
+  W().ShowResultPage(QString(), 1, false);
+  EXPECT_EQ(W().ResultModel->columnCount(), 2);
+}
+
+// ---- data server and command line ----
+
+TEST(DataServer, AddressesAndChoice) {
+  const QString builtIn = QStringLiteral("https://data.example.com/");
+  EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("abc"), builtIn), QStringList{builtIn});
+  EXPECT_EQ(TfrmMainBase::ParseDataUrls(
+                QStringLiteral("http://a.cn/; ;ftp://b.cn/;file:///etc;HTTPS://c.cn/x/"), builtIn),
+            QStringList({QStringLiteral("http://a.cn/"), QStringLiteral("HTTPS://c.cn/x/")}));
+  EXPECT_EQ(TfrmMainBase::ParseDataUrls(QStringLiteral("ftp://only.cn/"), builtIn),
+            QStringList{builtIn});
+  EXPECT_EQ(TfrmMainBase::ChooseDataUrl(5, 2), 0);
+  EXPECT_EQ(TfrmMainBase::ChooseDataUrl(2, 2), 0);
+  EXPECT_EQ(TfrmMainBase::ChooseDataUrl(-1, 2), 0);
+  EXPECT_EQ(TfrmMainBase::ChooseDataUrl(1, 2), 1);
+}
+
+TEST(DataServer, WindowUsesTheChosenAddress) {
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("daturl"),
+                      QStringLiteral("http://one.cn;gopher://x.cn/;http://two.cn/"));
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("uslast"), QStringLiteral("7"));
+  {
+    TMainWindowRun run;
+    ASSERT_TRUE(run.created);
+    EXPECT_EQ(run->DataUrlList.size(), 2);
+    EXPECT_EQ(run->DataUrl, QStringLiteral("http://one.cn/"));
+  }
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("daturl"), QString());
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("uslast"), QStringLiteral("0"));
+}
+
+TEST(CommandLine, PartnerAccount) {
+  const QString key = QStringLiteral("k3p7m4r");
+  QString user, password;
+  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(
+      TShareFunc::EncodeStr(QStringLiteral("张三;pw;x"), key), key, user, password));
+  EXPECT_EQ(user, QStringLiteral("张三"));
+  EXPECT_EQ(password, QStringLiteral("pw;x"));
+  // Decodes, but no ";": no account and no complaint.
+  EXPECT_TRUE(TfrmMainBase::DecodePartnerParam(TShareFunc::EncodeStr(QStringLiteral("abc"), key),
+                                               key, user, password));
+  EXPECT_TRUE(user.isEmpty() && password.isEmpty());
+  for (const QString &bad : {QStringLiteral("xyz1"), QStringLiteral("ABC"), QString()})
+    EXPECT_FALSE(TfrmMainBase::DecodePartnerParam(bad, key, user, password)) << bad.toStdString();
+}
+
+TEST(CommandLine, BadParameterWarnsAndLeavesTheAccountEmpty) {
+  PartnerUser = QStringLiteral("old");
+  {
+    TMainWindowRun run({QStringLiteral("not-hex")});
+    ASSERT_TRUE(run.created);
+  }
+  EXPECT_TRUE(PartnerUser.isEmpty());
+  EXPECT_TRUE(PartnerPassword.isEmpty());
+  EXPECT_TRUE(TestMessages().Texts().contains(QStringLiteral("访问参数格式错误，请检查！")));
+
+  TestMessages().Reset();
+  {
+    TMainWindowRun run(
+        {TShareFunc::EncodeStr(QStringLiteral("li;secret"), QStringLiteral("k3p7m4r"))});
+  }
+  EXPECT_EQ(PartnerUser, QStringLiteral("li"));
+  EXPECT_EQ(PartnerPassword, QStringLiteral("secret"));
+  EXPECT_TRUE(TestMessages().entries.empty());
+  PartnerUser.clear();
+  PartnerPassword.clear();
+}
+
+}  // namespace
