@@ -175,6 +175,24 @@ class TfrmMainBase : public QMainWindow {
   bool SaveProjectFile(const QString &fileName);
   bool LoadProjectFile(const QString &fileName);
 
+  // Project actions (the file dialogs go through the chooser; tests set their own).
+  using TFileChooser = std::function<QString(bool save, const QString &dir,
+                                             const QString &proposed, const QString &filter)>;
+  static void SetFileChooser(TFileChooser chooser);
+  void actFileNewProjExecute();
+  void actFileLoadProjExecute();
+  void actFileLoadFltSetExecute();
+  void actFileSaveFltSetExecute();
+  void actFileLoadChipSetExecute();
+  void actFileSaveChipSetExecute();
+  QAction *actFileNewProj = nullptr;
+  QAction *actFileLoadProj = nullptr;
+  QAction *actFileSaveProj = nullptr;
+  QAction *actFileLoadFltSet = nullptr;
+  QAction *actFileSaveFltSet = nullptr;
+  QAction *actFileLoadChipSet = nullptr;
+  QAction *actFileSaveChipSet = nullptr;
+
   QCheckBox *chkTotalErr = nullptr;
   QComboBox *cbxTotalErr1 = nullptr;
   QComboBox *cbxTotalErr2 = nullptr;

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -276,6 +277,33 @@ void TfrmMainBase::BuildFilterRows() {
   edtCurPage->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCurPage));
   connect(edtCurPage, &QLineEdit::returnPressed, this, [this] { PageButtonClick(0); });
+
+  struct TProjectAction {
+    QAction **Target;
+    const char *Name;
+    const char *Caption;
+    void (TfrmMainBase::*Handler)();
+  };
+  const TProjectAction projectActions[] = {
+      {&actFileNewProj, "actFileNewProj", "新建投注方案", &TfrmMainBase::actFileNewProjExecute},
+      {&actFileLoadProj, "actFileLoadProj", "调出投注方案", &TfrmMainBase::actFileLoadProjExecute},
+      {&actFileLoadFltSet, "actFileLoadFltSet", "调出过滤设置", &TfrmMainBase::actFileLoadFltSetExecute},
+      {&actFileSaveFltSet, "actFileSaveFltSet", "保存过滤设置", &TfrmMainBase::actFileSaveFltSetExecute},
+      {&actFileLoadChipSet, "actFileLoadChipSet", "调出投注设置", &TfrmMainBase::actFileLoadChipSetExecute},
+      {&actFileSaveChipSet, "actFileSaveChipSet", "保存投注设置", &TfrmMainBase::actFileSaveChipSetExecute},
+  };
+  for (const TProjectAction &a : projectActions) {
+    *a.Target = new QAction(QString::fromUtf8(a.Caption), this);
+    (*a.Target)->setObjectName(QString::fromUtf8(a.Name));
+    connect(*a.Target, &QAction::triggered, this, a.Handler);
+    addAction(*a.Target);
+  }
+  actFileLoadProj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  actFileSaveProj = new QAction(QStringLiteral("保存投注方案"), this);
+  actFileSaveProj->setObjectName(QStringLiteral("actFileSaveProj"));
+  actFileSaveProj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(actFileSaveProj, &QAction::triggered, this, [this] { actFileSaveProjExecute(); });
+  addAction(actFileSaveProj);
 
   actChipDeleteSelect = new QAction(QStringLiteral("删除选中注"), this);
   actChipDeleteSelect->setObjectName(QStringLiteral("actChipDeleteSelect"));
@@ -645,4 +673,90 @@ bool TfrmMainBase::LoadProjectFile(const QString &fileName) {
   }
   ProjectModified = false;
   return ok;
+}
+
+// ---- project actions ----
+
+namespace {
+
+TfrmMainBase::TFileChooser &FileChooser() {
+  static TfrmMainBase::TFileChooser chooser;
+  return chooser;
+}
+
+QString ChooseFile(QWidget *owner, bool save, const QString &dir, const QString &proposed,
+                   const QString &filter, const QString &defaultExt) {
+  QString name;
+  if (FileChooser()) {
+    name = FileChooser()(save, dir, proposed, filter);
+  } else {
+    const QString start = proposed.isEmpty() ? dir : QDir(dir).filePath(proposed);
+    name = save ? QFileDialog::getSaveFileName(owner, QString(), start, filter)
+                : QFileDialog::getOpenFileName(owner, QString(), start, filter);
+  }
+  if (save && !name.isEmpty() && !defaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty())
+    name += u'.' + defaultExt;
+  return name;
+}
+
+const QString kProjectFilter = QStringLiteral("投注方案文件(*.krv)");
+
+}  // namespace
+
+void TfrmMainBase::SetFileChooser(TFileChooser chooser) { FileChooser() = std::move(chooser); }
+
+void TfrmMainBase::actFileNewProjExecute() {
+  if (!ConfirmSaveModified()) return;
+  if (auto *clear = findChild<QAction *>(QStringLiteral("actClearAll"))) clear->trigger();
+  ClearAllFilters();
+  ResultModel->Clear();
+  lblResultCount->setText(QStringLiteral("0"));
+  ProjectModified = false;
+}
+
+void TfrmMainBase::actFileLoadProjExecute() {
+  if (!ConfirmSaveModified()) return;
+  const QString name = ChooseFile(this, false, DefaultChipDir, QString(), kProjectFilter, QString());
+  if (name.isEmpty()) return;
+  if (LoadProject(name))
+    ProjectModified = false;
+  else
+    TShareFunc::ShowWarning(QStringLiteral("投注方案调出失败，请检查文件是否正确！"), this);
+}
+
+void TfrmMainBase::actFileLoadFltSetExecute() {
+  const QString name = ChooseFile(this, false, QString(), QString(), kProjectFilter, QString());
+  if (name.isEmpty()) return;
+  TWaitCursor wait;
+  try {
+    LoadFilterSet(name);
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+}
+
+void TfrmMainBase::actFileSaveFltSetExecute() {
+  const QString name = ChooseFile(this, true, QString(), CurIssue + QStringLiteral("过滤方案"),
+                                  kProjectFilter, QStringLiteral("krp"));
+  if (name.isEmpty()) return;
+  // The new file replaces the old one whole, in one step.
+  QTemporaryDir scratch(WorkDir + QStringLiteral("~flt"));
+  const QString part = scratch.filePath(QStringLiteral("filter.krp"));
+  QByteArray bytes;
+  QString error;
+  if (!scratch.isValid() || !SaveFilterSet(part) || !TTextFunc::ReadFileBytes(part, bytes, &error) ||
+      !TTextFunc::WriteFileAtomic(name, bytes, &error))
+    TShareFunc::ShowWarning(QStringLiteral("保存文件失败！\r\n") + name + QStringLiteral("\r\n") + error, this);
+}
+
+void TfrmMainBase::actFileLoadChipSetExecute() {
+  const QString name = ChooseFile(this, false, QString(), QString(), kProjectFilter, QString());
+  if (!name.isEmpty()) LoadChipSet(name);
+}
+
+void TfrmMainBase::actFileSaveChipSetExecute() {
+  const QString name = ChooseFile(this, true, QString(), CurIssue + QStringLiteral("投注方案"),
+                                  kProjectFilter, QStringLiteral("krp"));
+  if (!name.isEmpty() && !SaveChipSet(name))
+    TShareFunc::ShowWarning(QStringLiteral("保存文件失败！\r\n") + name, this);
 }

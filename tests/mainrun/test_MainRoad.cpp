@@ -228,4 +228,46 @@ TEST_F(MainRoad, PagingAndDeletingSelectedRows) {
   EXPECT_EQ(m.ResultModel->Ticket(2), t4);
 }
 
+TEST_F(MainRoad, ProjectActions) {
+  TfrmMain &m = Open();
+  QTemporaryDir dir;
+  QString chosen;
+  TfrmMainBase::SetFileChooser([&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.frmCommFlt->SetSettingsText(QStringLiteral("R|号码和值:21~24;"));
+  const QString project = dir.filePath(QStringLiteral("p.krv"));
+  ASSERT_TRUE(m.SaveProject(project));
+  EXPECT_FALSE(m.SaveProject(dir.filePath(QStringLiteral("no/such/p.krv"))));
+
+  // The filter set alone over the project replaces the whole file: the plan is gone.
+  chosen = project;
+  m.actFileSaveFltSet->trigger();
+  QString text = TTextFunc::FromAnsi(FileBytes(project));
+  EXPECT_FALSE(text.contains(QStringLiteral("[投注]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("[过滤]")));
+  // The plan alone keeps the filter sections.
+  m.actFileSaveChipSet->trigger();
+  text = TTextFunc::FromAnsi(FileBytes(project));
+  EXPECT_TRUE(text.contains(QStringLiteral("[投注]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("[过滤]")));
+
+  // New project: panels cleared, the list stays, nothing counts as modified.
+  ProjectModified = false;
+  m.actFileNewProj->trigger();
+  m.frmCommFlt->GetSettingsText(text);
+  EXPECT_TRUE(text.isEmpty());
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("0"));
+  EXPECT_FALSE(ProjectModified);
+
+  // Loading it back; a file that is not there gives the warning.
+  m.actFileLoadProj->trigger();
+  m.frmCommFlt->GetSettingsText(text);
+  EXPECT_EQ(text, QStringLiteral("R|号码和值:21~24;"));
+  TestMessages().Reset();
+  chosen = dir.filePath(QStringLiteral("missing.krv"));
+  m.actFileLoadProj->trigger();
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注方案调出失败，请检查文件是否正确！"));
+  TfrmMainBase::SetFileChooser(nullptr);
+}
+
 }  // namespace
