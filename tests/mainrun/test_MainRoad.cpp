@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/ResultPageModel.h"
 #include "core/unt_ChipStream.h"
+#include "core/unt_IniFile.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_TextFunc.h"
 #include "core/unt_UnDoList.h"
@@ -226,6 +227,46 @@ TEST_F(MainRoad, PagingAndDeletingSelectedRows) {
   m.actChipDeleteSelect->trigger();
   EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("1258"));
   EXPECT_EQ(m.ResultModel->Ticket(2), t4);
+}
+
+TEST_F(MainRoad, PluginRowsFromTheSettings) {
+  w = std::make_unique<TfrmMain>();
+  ASSERT_TRUE(w->FormCreate());
+  const QString sec = QStringLiteral("过滤插件");
+  SysIni->WriteString(sec, QStringLiteral("插件甲"), QStringLiteral("1.0&_&作者&_&plugins/a.so"));
+  SysIni->WriteString(sec, QStringLiteral("插件乙"), QStringLiteral("1.0&_&作者&_&/opt/b.so"));
+  SysIni->WriteString(sec, QStringLiteral("插件丙"), QStringLiteral("broken"));
+  SysIni->WriteString(sec, QStringLiteral("插件丁"), QStringLiteral("1.0&_&作者&_&d.so"));
+  w->show();
+  TfrmMain &m = *w;
+  // The broken entry ends the rows.
+  EXPECT_EQ(m.DllRowCount, 2);
+  EXPECT_EQ(m.cbxTotalErr1->count(), 59);
+  EXPECT_EQ(m.cbxTotalErr2->itemText(58), QStringLiteral("58"));
+  auto *chk = Find<QCheckBox>("chkDllFlt1");
+  ASSERT_NE(chk, nullptr);
+  EXPECT_EQ(chk->text(), QStringLiteral("插件乙"));
+  EXPECT_EQ(Find<QPushButton>("btnDllFlt1")->toolTip(), QStringLiteral("插件乙&_&/opt/b.so"));
+  EXPECT_TRUE(Find<QPushButton>("btnDllFlt0")->toolTip().endsWith(QStringLiteral("plugins/a.so")));
+  EXPECT_EQ(Find<QCheckBox>("chkDllFlt2"), nullptr);
+  chk->click();
+  EXPECT_TRUE(Find<QLineEdit>("edtDllFlt1")->isEnabled());
+  EXPECT_FALSE(Find<QCheckBox>("chkDllError1")->isEnabled());
+  m.chkTotalErr->click();
+  EXPECT_TRUE(Find<QCheckBox>("chkDllError1")->isEnabled());
+  SysIni->EraseSection(sec);
+}
+
+TEST_F(MainRoad, NoFilterTickedChangesNothing) {
+  TfrmMain &m = Open();
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.actChip->trigger();
+  const QByteArray before = FileBytes(CurTZFile);
+  TestMessages().Reset();
+  m.actFilter->trigger();
+  EXPECT_TRUE(TestMessages().entries.empty());
+  EXPECT_EQ(FileBytes(CurTZFile), before);
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
 }
 
 TEST_F(MainRoad, ProjectActions) {
