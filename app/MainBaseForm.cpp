@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace {
 
 const QString kSystem = QStringLiteral("SYSTEM");
@@ -343,6 +345,7 @@ void TfrmMainBase::FreeObjects() {
   DataUrlList.clear();
   delete frmCommFlt;
   frmCommFlt = nullptr;
+  TDllFilterBase::SetAppWindow(nullptr);
   dmLottery = nullptr;
   m_dm.reset();
   ResultModel->Clear();

@@ -58,6 +58,19 @@ void BM_ReadAll17M(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadAll17M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_SaveText17M(benchmark::State &state) {
+  const QString path = Folder().filePath(QStringLiteral("~CurTZ.tmp"));
+  TChipStream s(path);
+  if (s.RecordCount != 17721088) {
+    s.Clear();
+    s.Append(AllNumbers);
+    s.ExpandCompounds();
+  }
+  const QString txt = Folder().filePath(QStringLiteral("all.txt"));
+  for (auto _ : state) benchmark::DoNotOptimize(s.SaveToFile(txt));
+}
+BENCHMARK(BM_SaveText17M)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -40,10 +40,14 @@ const QString kPresets = QStringLiteral(
     "R|最大邻号间距:5~22;R|AC值:7~15;R|连号个数:0~3;R|质号个数:1~3;R|尾数组数:3~6;"
     "R|连号组数:0~2;R|最小邻号间距:1~4;");
 
+// Arg 0: the presets as the panel writes them. Arg 1: row 1 counts the blue, so no
+// verdict of a red set can be reused (for comparison).
 void BM_CommFilterAllTickets(benchmark::State &state) {
   const TArrBinChipF &all = AllTickets();
   TFilterFactory set;
-  set.CreateFilter(QStringLiteral("常用过滤"))->Condition = kPresets;
+  QString cond = kPresets;
+  if (state.range(0) == 1) cond.replace(0, 2, QStringLiteral("B|"));
+  set.CreateFilter(QStringLiteral("常用过滤"))->Condition = cond;
   set.SetTotalTolerance(false, 0, 0);
   if (!set.PrepareAll()) {
     state.SkipWithError("the common filter did not prepare");
@@ -62,10 +66,11 @@ void BM_CommFilterAllTickets(benchmark::State &state) {
   }
   state.counters["tickets/s"] = benchmark::Counter(double(judged), benchmark::Counter::kIsRate);
   state.counters["kept"] = double(kept);
-  std::printf("common filter: %lld of %zu tickets kept\n", static_cast<long long>(kept),
-              all.size());
+  std::printf("common filter (%s): %lld of %zu tickets kept\n",
+              state.range(0) == 1 ? "row 1 with the blue" : "presets, reds only",
+              static_cast<long long>(kept), all.size());
 }
-BENCHMARK(BM_CommFilterAllTickets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CommFilterAllTickets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -78,6 +78,32 @@ quint64 TextKey(const TBinChipF &c) {
   return key;
 }
 
+// The ticket text (as BChipFToText writes it) in ASCII bytes; returns its length.
+int AsciiText(const TBinChipF &c, char *out) {
+  int n = 0;
+  auto put = [&](int v) {
+    out[n++] = char('0' + v / 10);
+    out[n++] = char('0' + v % 10);
+  };
+  bool first = true;
+  for (quint64 reds = c.RedBits(); reds; reds &= reds - 1) {
+    if (!first) out[n++] = ' ';
+    put(std::countr_zero(reds) + 1);
+    first = false;
+  }
+  quint32 blues = c.BlueBits();
+  if (blues) {
+    std::memcpy(out + n, " + ", 3);
+    n += 3;
+    for (first = true; blues; blues &= blues - 1) {
+      if (!first) out[n++] = ' ';
+      put(std::countr_zero(blues) + 1);
+      first = false;
+    }
+  }
+  return n;
+}
+
 bool TextLess(const TBinChipF &a, const TBinChipF &b) {
   quint8 sa[52], sb[52];
   const int na = Symbols(a, sa), nb = Symbols(b, sb);
@@ -318,6 +344,7 @@ qint64 TChipStream::RawLoad(const QString &fileName) {
 
 qint64 TChipStream::RawSave(const QString &fileName) {
   Flush();
+  WriteHeader();
   if (IsOwnFile(fileName)) return RecordCount;
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly))
@@ -342,14 +369,34 @@ int TChipStream::SaveText(const QString &fileName) {
   Flush();
   if (IsOwnFile(fileName))
     throw EFileError(QStringLiteral("保存文件失败！\r\n不能保存到投注结果自身的文件：") + fileName);
-  QStringList lines;
-  GetStrings(lines, false);
-  TTextFunc::SaveAnsiLines(fileName, lines);
-  return int(lines.size());
+  // Written block by block: a list of millions of tickets never lives as one text.
+  QSaveFile out(fileName);
+  auto failed = [&] {
+    return EFileError(QStringLiteral("保存文件失败！\r\n") + fileName + QStringLiteral("\r\n") +
+                      out.errorString());
+  };
+  if (!out.open(QIODevice::WriteOnly)) throw failed();
+  TArrBinChipF buf;
+  std::vector<char> bytes;
+  for (qint64 i = 0; i < RecordCount; i += BlockRecords) {
+    ReadRange(i, BlockRecords, buf);
+    // Ticket texts are ASCII (digits, blanks, "+"), the same bytes in code page 936.
+    bytes.resize(buf.size() * 160);
+    qint64 n = 0;
+    for (const TBinChipF &c : buf) {
+      n += AsciiText(c, bytes.data() + n);
+      bytes[size_t(n++)] = '\r';
+      bytes[size_t(n++)] = '\n';
+    }
+    if (out.write(bytes.data(), n) != n) throw failed();
+  }
+  if (!out.commit()) throw failed();
+  return RecordCount;
 }
 
 qint64 TChipStream::SaveToFile(const QString &fileName) {
   Flush();
+  WriteHeader();
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt")) return SaveText(fileName);
   return RawSave(fileName);
 }
@@ -400,13 +447,18 @@ qint64 TChipStream::ImportText(const QString &fileName) {
   TArrBinChipF chips;
   chips.reserve(size_t(first.size() + second.size()));
   qint64 bets = 0;
+  // Every line of the first list counts as a compound; a line of the second one only
+  // when it stands for several bets, so that expansion still finds it.
+  qint64 compounds = first.size();
   for (const QStringList *list : {&second, &first}) {
     for (const QString &line : *list) {
       chips.push_back(ParseLine(line));
-      bets += TAChipFunc::GetBetCount(chips.back());
+      const qint64 b = TAChipFunc::GetBetCount(chips.back());
+      bets += b;
+      if (list == &second && b > 1) ++compounds;
     }
   }
-  ReplaceAll(chips, bets, first.size());
+  ReplaceAll(chips, bets, compounds);
   return BetCount;
 }
 
@@ -531,6 +583,7 @@ void TChipStream::ExpandCompounds() {
         for (quint64 b = redBits; b; b &= b - 1)
           labels += u'\n' + TAChipFunc::NumberText(std::countr_zero(b) + 1);
         comb->SetLabels(labels);
+        comb->SetTemplate(rec);  // the blue part goes into every single
         combos.clear();
         comb->ToTickets(combos);
         for (TBinChipF &c : combos) {

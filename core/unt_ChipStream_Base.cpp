@@ -24,7 +24,7 @@ QString BetOverflowText() {
 }
 
 TChipStreamBase::TChipStreamBase(const QString &fileName) : m_fileName(fileName) {
-  ResetHeader();
+  TChipStreamBase::ResetHeader();  // a derived reset cannot run before the derived object exists
   m_file.setFileName(fileName);
   const bool exists = m_file.exists();
   if (!m_file.open(QIODevice::ReadWrite)) FileFailed(ChipFileErrorText());
@@ -42,6 +42,7 @@ TChipStreamBase::TChipStreamBase(const QString &fileName) : m_fileName(fileName)
 TChipStreamBase::~TChipStreamBase() {
   try {
     Flush();
+    WriteHeader();
   } catch (...) {
     // The destructor cannot report; the file keeps what was written last.
   }
@@ -140,8 +141,8 @@ void TChipStreamBase::Flush() {
     }
     m_pending.clear();
     m_pendingBets = m_pendingCompounds = 0;
+    WriteHeader();
   }
-  WriteHeader();
 }
 
 void TChipStreamBase::WriteHeader() {

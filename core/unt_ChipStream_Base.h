@@ -68,7 +68,8 @@ class TChipStreamBase {
   int ReadTextLines(const QString &fileName, QStringList &longLines, QStringList &shortLines,
                     int length);
 
-  // Writes the appended records that are still buffered, then the header.
+  // Writes the appended records that are still buffered, then the header (nothing when
+  // no record waits).
   void Flush();
 
   // The header as its 32 file bytes.

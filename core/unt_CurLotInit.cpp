@@ -42,17 +42,7 @@ void TLotteryInit::BuildConnectionString() {
   ConnectionString = WorkFolder() + QStringLiteral("qel.db");
 }
 
-void TLotteryInit::SetLotteryConstants() {
-  CurLotInfo.LotteryId = 51;
-  CurLotInfo.LotteryName = QStringLiteral("中国福利彩票双色球");
-  CurLotInfo.RedCount = 6;
-  CurLotInfo.RedMin = 1;
-  CurLotInfo.RedMax = 33;
-  CurLotInfo.BlueCount = 1;
-  CurLotInfo.BlueMin = 1;
-  CurLotInfo.BlueMax = 16;
-  CurLotInfo.Reserved = 0;
-}
+void TLotteryInit::SetLotteryConstants() { CurLotInfo = DoubleColorBallInfo(); }
 
 void TLotteryInit::InitWorkFolder() {
   WorkDir = WorkFolder();

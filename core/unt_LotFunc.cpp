@@ -261,21 +261,12 @@ constexpr std::array<quint32, 256> kClassBits = [] {
   return a;
 }();
 
-constexpr std::array<quint8, 256> kTail = [] {
-  std::array<quint8, 256> a{};
-  for (int n = 0; n < 256; ++n) a[n] = quint8(n % 10);
-  return a;
-}();
+using LotFuncFast::kTail;
 
 inline int Member(int n, int code) { return int((kClassBits[quint8(n)] >> code) & 1u); }
 inline bool ValidClass(int code) { return code >= 0 && code <= kLastClass; }
 
-inline int PopCount64(quint64 x) {
-  x = x - ((x >> 1) & 0x5555555555555555ull);
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return int((x * 0x0101010101010101ull) >> 56);
-}
+inline int PopCount64(quint64 x) { return LotFuncFast::PopCount(x); }
 
 // --- the entries a calculator runs over ---
 
@@ -293,6 +284,90 @@ struct TEntries {
     }
   }
 };
+
+// Order-free families over the masked positions, without gathering the entries: F[i] is 1
+// when position i + 1 takes part. Same values as the list routines over the entries.
+struct TMaskFlags {
+  int f[7];
+  explicit TMaskFlags(const TPosMask &mask) {
+    for (int i = 0; i < 7; ++i) f[i] = mask[i] != 0;
+  }
+  bool Empty() const { return (f[0] | f[1] | f[2] | f[3] | f[4] | f[5] | f[6]) == 0; }
+};
+
+inline int MaskedClassCount(const TBinChipD &c, const TMaskFlags &m, int code) {
+  if (!ValidClass(code)) return 0;
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] & Member(c[i], code);
+  return s;
+}
+
+inline int MaskedClassSum(const TBinChipD &c, const TMaskFlags &m, int code) {
+  if (!ValidClass(code)) return 0;
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += (m.f[i] & Member(c[i], code)) * c[i];
+  return s;
+}
+
+inline int MaskedSum(const TBinChipD &c, const TMaskFlags &m) {
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * c[i];
+  return s;
+}
+
+inline int MaskedTailSum(const TBinChipD &c, const TMaskFlags &m) {
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * kTail[c[i]];
+  return s;
+}
+
+inline int MaskedTensSum(const TBinChipD &c, const TMaskFlags &m) {
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * (c[i] / 10);
+  return s;
+}
+
+inline int MaskedZoneSum(const TBinChipD &c, const TMaskFlags &m, int zone) {
+  if (zone < 1 || zone > 3) return 0;
+  const int lo = zone * 11 - 10;
+  const int hi = zone * 11;
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * (c[i] >= lo && c[i] <= hi ? c[i] : 0);
+  return s;
+}
+
+inline int MaskedRemainderSum(const TBinChipD &c, const TMaskFlags &m, int d) {
+  if (d < 1) return 0;
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * (c[i] % d);
+  return s;
+}
+
+inline int MaskedTailPosProduct(const TBinChipD &c, const TMaskFlags &m) {
+  int s = 0;
+  for (int i = 0; i < 7; ++i) s += m.f[i] * (i + 1) * kTail[c[i]];
+  return s;
+}
+
+inline int MaskedTailGroups(const TBinChipD &c, const TMaskFlags &m) {
+  unsigned bits = 0;
+  for (int i = 0; i < 7; ++i) bits |= unsigned(-m.f[i]) & (1u << kTail[c[i]]);
+  return PopCount64(bits);
+}
+
+// 0 for no entries.
+inline int MaskedMaxTail(const TBinChipD &c, const TMaskFlags &m) {
+  int t = 0;
+  for (int i = 0; i < 7; ++i) t = std::max(t, m.f[i] * kTail[c[i]]);
+  return t;
+}
+
+// 9 for no entries.
+inline int MaskedMinTail(const TBinChipD &c, const TMaskFlags &m) {
+  int t = 9;
+  for (int i = 0; i < 7; ++i) t = std::min(t, m.f[i] ? int(kTail[c[i]]) : 9);
+  return t;
+}
 
 inline int BallCount(const TBinChipD &chip, bool withBlue) {
   return withBlue && chip[6] != 0 ? 7 : 6;
@@ -445,25 +520,6 @@ inline int ListDispersion(const quint8 *v, int n) {
   return best;
 }
 
-inline int ListMaxTail(const quint8 *v, int n) {
-  int m = 0;
-  for (int i = 0; i < n; ++i) m = std::max(m, int(kTail[v[i]]));
-  return m;
-}
-
-inline int ListMinTail(const quint8 *v, int n) {
-  int m = 9;
-  for (int i = 0; i < n; ++i) m = std::min(m, int(kTail[v[i]]));
-  return m;
-}
-
-inline int ListRemainderSum(const quint8 *v, int n, int d) {
-  if (d < 1) return 0;
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] % d;
-  return s;
-}
-
 // Distinct abs(a - b) over all pairs of the first n balls, minus (n - 1).
 inline int BallsAC(const quint8 *v, int n) {
   quint8 all = 0;
@@ -518,21 +574,6 @@ inline int TailPosProduct(const quint8 *v, const quint8 *pos, int n) {
 
 constexpr quint8 kPositions[7] = {1, 2, 3, 4, 5, 6, 7};
 
-inline int ZoneSum(const quint8 *v, int n, int zone) {
-  if (zone < 1 || zone > 3) return 0;
-  const int lo = zone * 11 - 10;
-  const int hi = zone * 11;
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] >= lo && v[i] <= hi ? v[i] : 0;
-  return s;
-}
-
-inline int TensSum(const quint8 *v, int n) {
-  int s = 0;
-  for (int i = 0; i < n; ++i) s += v[i] / 10;
-  return s;
-}
-
 inline int Mod10(int x) { return ((x % 10) + 10) % 10; }
 
 void FeatureChars(int t, char *out) {
@@ -575,8 +616,33 @@ int TLotFunc::GetBallCount(const TBinChipD &Chip, bool WithBlue) {
 
 int TLotFunc::CalcFunc(int Id, const TBinChipD &Chip, const TPosMask &Mask, int Reserved) {
   Q_UNUSED(Reserved);
-  const TEntries e(Chip, Mask);
   const bool blue = Mask[6] != 0;
+  // Values that ignore the mask or the order of the entries first.
+  switch (Id) {
+    case 61:
+      return MaxGap(Chip);
+    case 62:
+      return MinGap(Chip);
+    case 64:
+      return LotFuncFast::ACValue(Chip, blue);
+    case 65:
+      return MaxNumber(Chip, blue);
+    case 66:
+      return MinNumber(Chip, blue);
+    case 67:
+      return MaxNumber(Chip, blue) - MinNumber(Chip, blue);
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 207:
+      return Chip[Id - 201];
+    default:
+      break;
+  }
+  const TMaskFlags m(Mask);
   switch (Id) {
     case 1:
     case 2:
@@ -587,29 +653,27 @@ int TLotFunc::CalcFunc(int Id, const TBinChipD &Chip, const TPosMask &Mask, int 
     case 7:
     case 8:
     case 9:
-      return ListClassCount(e.v, e.n, kCountCodes[Id - 1]);
+      return MaskedClassCount(Chip, m, kCountCodes[Id - 1]);
     case 20:
-      return TensSum(e.v, e.n);
+      return MaskedTensSum(Chip, m);
     case 21:
-      return ListSum(e.v, e.n);
+      return MaskedSum(Chip, m);
     case 22:
     case 23:
     case 24:
     case 25:
     case 26:
-      return ListClassSum(e.v, e.n, kSumCodes[Id - 22]);
+      return MaskedClassSum(Chip, m, kSumCodes[Id - 22]);
     case 27:
-      return ListTailSum(e.v, e.n);
-    case 28:
-      return ListGapSumMasked(e.v, e.n);
+      return MaskedTailSum(Chip, m);
     case 29:
-      return TailPosProduct(e.v, e.pos, e.n);
+      return MaskedTailPosProduct(Chip, m);
     case 30:
-      return ListSum(e.v, e.n) % 10;
+      return MaskedSum(Chip, m) % 10;
     case 31:
     case 32:
     case 33:
-      return ZoneSum(e.v, e.n, Id - 30);
+      return MaskedZoneSum(Chip, m, Id - 30);
     case 34:
     case 35:
     case 36:
@@ -617,7 +681,32 @@ int TLotFunc::CalcFunc(int Id, const TBinChipD &Chip, const TPosMask &Mask, int 
     case 38:
     case 39:
     case 40:
-      return ListRemainderSum(e.v, e.n, Id - 31);
+      return MaskedRemainderSum(Chip, m, Id - 31);
+    case 68:
+      return MaskedTailGroups(Chip, m);
+    case 91:
+      return MaskedMaxTail(Chip, m);
+    case 92:
+      return MaskedMinTail(Chip, m);
+    // No entries: no span (not 0 - 9).
+    case 93:
+      return m.Empty() ? 0 : MaskedMaxTail(Chip, m) - MaskedMinTail(Chip, m);
+    case 94:
+    case 95:
+    case 96:
+    case 97:
+    case 98:
+      return MaskedClassSum(Chip, m, kSumTailCodes[Id - 94]) % 10;
+    case 100:
+      return MaskedTailPosProduct(Chip, m) % 10;
+    default:
+      break;
+  }
+  // Values over neighbouring entries.
+  const TEntries e(Chip, Mask);
+  switch (Id) {
+    case 28:
+      return ListGapSumMasked(e.v, e.n);
     case 41:
       return ListConsecutive(e.v, e.n);
     case 42:
@@ -638,53 +727,16 @@ int TLotFunc::CalcFunc(int Id, const TBinChipD &Chip, const TPosMask &Mask, int 
       return ListOddEvenBreaks(e.v, e.n);
     case 54:
       return ListBigSmallBreaks(e.v, e.n);
-    case 61:
-      return MaxGap(Chip);
-    case 62:
-      return MinGap(Chip);
-    case 64:
-      return BallsAC(Chip.data(), BallCount(Chip, blue));
-    case 65:
-      return MaxNumber(Chip, blue);
-    case 66:
-      return MinNumber(Chip, blue);
-    case 67:
-      return MaxNumber(Chip, blue) - MinNumber(Chip, blue);
-    case 68:
-      return ListTailGroups(e.v, e.n);
     case 81:
       return ListDispersion(e.v, e.n);
-    case 91:
-      return ListMaxTail(e.v, e.n);
-    case 92:
-      return ListMinTail(e.v, e.n);
-    // No entries: no span (not 0 - 9).
-    case 93:
-      return e.n == 0 ? 0 : ListMaxTail(e.v, e.n) - ListMinTail(e.v, e.n);
-    case 94:
-    case 95:
-    case 96:
-    case 97:
-    case 98:
-      return ListClassSum(e.v, e.n, kSumTailCodes[Id - 94]) % 10;
     case 99:
       return ListGapSumMasked(e.v, e.n) % 10;
-    case 100:
-      return TailPosProduct(e.v, e.pos, e.n) % 10;
-    case 201:
-    case 202:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-    case 207:
-      return Chip[Id - 201];
     default:
       return 0;
   }
 }
 
-int TLotFunc::CalcFuncAll(int Id, const TBinChipD &Chip, bool WithBlue) {
+int TLotFunc::CalcFuncAllRest(int Id, const TBinChipD &Chip, bool WithBlue) {
   const quint8 *v = Chip.data();
   const int n = BallCount(Chip, WithBlue);
   switch (Id) {
@@ -779,37 +831,31 @@ bool TLotFunc::IsDigitBig(quint8 No) { return Member(No, ccDigitBig); }
 // --- families ---
 
 int TLotFunc::CountClass(const TBinChipD &Chip, const TPosMask &Mask, int ClassCode) {
-  const TEntries e(Chip, Mask);
-  return ListClassCount(e.v, e.n, ClassCode);
+  return MaskedClassCount(Chip, TMaskFlags(Mask), ClassCode);
 }
 int TLotFunc::CountClassAll(const TBinChipD &Chip, bool WithBlue, int ClassCode) {
   return ListClassCount(Chip.data(), BallCount(Chip, WithBlue), ClassCode);
 }
 int TLotFunc::CalcClassSum(const TBinChipD &Chip, const TPosMask &Mask, int ClassCode) {
-  const TEntries e(Chip, Mask);
-  return ListClassSum(e.v, e.n, ClassCode);
+  return MaskedClassSum(Chip, TMaskFlags(Mask), ClassCode);
 }
 int TLotFunc::CalcClassSumAll(const TBinChipD &Chip, bool WithBlue, int ClassCode) {
   return ListClassSum(Chip.data(), BallCount(Chip, WithBlue), ClassCode);
 }
 int TLotFunc::CalcNumberSum(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return ListSum(e.v, e.n);
+  return MaskedSum(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcNumberSumAll(const TBinChipD &Chip, bool WithBlue) {
   return ListSum(Chip.data(), BallCount(Chip, WithBlue));
 }
 int TLotFunc::CalcZoneSum(const TBinChipD &Chip, const TPosMask &Mask, int Zone) {
-  const TEntries e(Chip, Mask);
-  return ZoneSum(e.v, e.n, Zone);
+  return MaskedZoneSum(Chip, TMaskFlags(Mask), Zone);
 }
 int TLotFunc::CalcTensSum(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return TensSum(e.v, e.n);
+  return MaskedTensSum(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcTailSum(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return ListTailSum(e.v, e.n);
+  return MaskedTailSum(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcTailSumAll(const TBinChipD &Chip, bool WithBlue) {
   return ListTailSum(Chip.data(), BallCount(Chip, WithBlue));
@@ -822,8 +868,7 @@ int TLotFunc::CalcGapSumAll(const TBinChipD &Chip, bool WithBlue) {
   return ListGapSum(Chip.data(), BallCount(Chip, WithBlue));
 }
 int TLotFunc::CalcTailPosProduct(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return TailPosProduct(e.v, e.pos, e.n);
+  return MaskedTailPosProduct(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcTailPosProductAll(const TBinChipD &Chip, bool WithBlue) {
   return TailPosProduct(Chip.data(), kPositions, BallCount(Chip, WithBlue));
@@ -835,16 +880,13 @@ int TLotFunc::CalcSumTailAll(const TBinChipD &Chip, bool WithBlue) {
   return CalcNumberSumAll(Chip, WithBlue) % 10;
 }
 int TLotFunc::CalcRemainderSum(const TBinChipD &Chip, const TPosMask &Mask, int Divisor) {
-  const TEntries e(Chip, Mask);
-  return ListRemainderSum(e.v, e.n, Divisor);
+  return MaskedRemainderSum(Chip, TMaskFlags(Mask), Divisor);
 }
 int TLotFunc::CalcMaxTail(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return ListMaxTail(e.v, e.n);
+  return MaskedMaxTail(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcMinTail(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return ListMinTail(e.v, e.n);
+  return MaskedMinTail(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CalcTailSpan(const TBinChipD &Chip, const TPosMask &Mask) {
   return CalcFunc(93, Chip, Mask);
@@ -916,8 +958,7 @@ int TLotFunc::CalcSpan(const TBinChipD &Chip, bool WithBlue) {
   return MaxNumber(Chip, WithBlue) - MinNumber(Chip, WithBlue);
 }
 int TLotFunc::CountTailGroups(const TBinChipD &Chip, const TPosMask &Mask) {
-  const TEntries e(Chip, Mask);
-  return ListTailGroups(e.v, e.n);
+  return MaskedTailGroups(Chip, TMaskFlags(Mask));
 }
 int TLotFunc::CountTailGroupsAll(const TBinChipD &Chip, bool WithBlue) {
   return ListTailGroups(Chip.data(), BallCount(Chip, WithBlue));

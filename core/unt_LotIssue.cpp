@@ -453,26 +453,32 @@ int TMediaFunc::UpdateMatchStats() {
   QString draw;
   bool first = true;
   int done = 0;
-  for (const TRow &r : rows) {
-    if (progress) TProgress::SetPosition(++done, false);
-    if (first || r.Issue != lastIssue) {
-      first = false;
-      lastIssue = r.Issue;
-      // The draw of this very issue: a recommendation for an issue not drawn yet waits.
-      draw.clear();
-      QSqlQuery q = db.Select(
-          QStringLiteral("SELECT Result, Result2 FROM FL_Issue WHERE LotIssue = ?"), {r.Issue});
-      if (q.next() && !TTextFunc::Trim(q.value(0).toString()).isEmpty())
-        draw =
-            TTextFunc::Trim(q.value(0).toString() + QStringLiteral(" + ") + q.value(1).toString());
+  try {
+    for (const TRow &r : rows) {
+      if (progress) TProgress::SetPosition(++done, false);
+      if (first || r.Issue != lastIssue) {
+        first = false;
+        lastIssue = r.Issue;
+        // The draw of this very issue: a recommendation for an issue not drawn yet waits.
+        draw.clear();
+        QSqlQuery q = db.Select(
+            QStringLiteral("SELECT Result, Result2 FROM FL_Issue WHERE LotIssue = ?"), {r.Issue});
+        if (q.next() && !TTextFunc::Trim(q.value(0).toString()).isEmpty())
+          draw = TTextFunc::Trim(q.value(0).toString() + QStringLiteral(" + ") +
+                                 q.value(1).toString());
+      }
+      if (draw.size() <= 6) continue;
+      const int match = CountHits(r.Commend, draw, false);
+      const int base = CountHits(r.Commend, draw, true);
+      if (match < 0 || base < 0) continue;
+      db.ExecSQL(QStringLiteral("UPDATE FL_MediaCommend SET MatchNum = ?, BaseHit = ? "
+                                "WHERE LotIssue = ? AND MediaName = ?"),
+                 {match, base, r.Issue, r.Media});
     }
-    if (draw.size() <= 6) continue;
-    const int match = CountHits(r.Commend, draw, false);
-    const int base = CountHits(r.Commend, draw, true);
-    if (match < 0 || base < 0) continue;
-    db.ExecSQL(QStringLiteral("UPDATE FL_MediaCommend SET MatchNum = ?, BaseHit = ? "
-                              "WHERE LotIssue = ? AND MediaName = ?"),
-               {match, base, r.Issue, r.Media});
+  } catch (...) {
+    // A transaction left open would hold every later write of the program.
+    if (inTrans) db.RollbackTrans();
+    throw;
   }
   if (inTrans && !db.CommitTrans()) db.RollbackTrans();
   return 1;

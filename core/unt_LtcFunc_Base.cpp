@@ -8,6 +8,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#include <QtEndian>
 
 namespace {
 
@@ -15,6 +18,37 @@ namespace {
 inline int BallCount(const TBinChipD &chip, bool withBlue) {
   return withBlue && chip[6] != 0 ? 7 : 6;
 }
+
+// Population count inline: without a POPCNT target std::popcount is a library call.
+inline int PopCount(quint64 x) {
+#if defined(__POPCNT__)
+  return std::popcount(x);
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return int((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+// The 7 bytes of a bitmask ticket as one word (byte k = bits 8k..8k+7).
+inline quint64 Word(const TBinChipF &t) {
+  // Two overlapping 4-byte loads (bytes 0-3 and 3-6); byte 3 is the same in both.
+  return quint64(qFromLittleEndian<quint32>(t.data())) |
+         quint64(qFromLittleEndian<quint32>(t.data() + 3)) << 24;
+}
+// Reds 1..33 and blues 1..16 within Word().
+constexpr quint64 kRedWord = 0x1ffffffffull;
+constexpr quint64 kBlueWord = 0xffffull << 40;
+
+// n mod d for the divisors 1..40 and the numbers 0..63: a look-up in place of a division.
+constexpr auto kModTable = [] {
+  std::array<std::array<quint8, 64>, 41> t{};
+  for (int d = 1; d <= 40; ++d)
+    for (int n = 0; n < 64; ++n) t[size_t(d)][size_t(n)] = quint8(n % d);
+  return t;
+}();
+inline int Mod(int n, int d) { return d <= 40 && n < 64 ? kModTable[size_t(d)][size_t(n)] : n % d; }
 
 // 1 counts as prime; nothing above 31.
 constexpr quint64 kPrimeBits = (1ull << 1) | (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) |
@@ -58,6 +92,27 @@ constexpr quint8 kSpiral[8][8] = {
     {55, 30, 13, 14, 15, 16, 17, 38}, {54, 29, 12, 3, 4, 5, 18, 39},
     {53, 28, 11, 2, 1, 6, 19, 40},    {52, 27, 10, 9, 8, 7, 20, 41},
     {51, 26, 25, 24, 23, 22, 21, 42}, {50, 49, 48, 47, 46, 45, 44, 43}};
+
+// Calls f(row, col) for every ball of the ticket with the first cell of Grid, in reading
+// order, that holds its number; balls not in Grid are skipped. The cells are written into a
+// number-to-cell table in reverse order, so the first cell of a number wins.
+template <typename F>
+void ForEachBallInGrid(const TBinChipD &chip, const TArrByteArrChip &grid, bool withBlue, F &&f) {
+  constexpr quint32 kNone = 0xffffffffu;
+  const int balls = BallCount(chip, withBlue);
+  quint32 cell[256];  // only the entries of the ticket's numbers are read
+  for (int k = 0; k < balls; ++k) cell[chip[k]] = kNone;
+  const size_t rows = std::min<size_t>(grid.size(), 0xffff);
+  for (size_t r = rows; r-- > 0;) {
+    const TByteArrayChip &line = grid[r];
+    for (size_t c = std::min<size_t>(line.size(), 0xffff); c-- > 0;)
+      cell[line[c]] = quint32(r) << 16 | quint32(c);
+  }
+  for (int k = 0; k < balls; ++k) {
+    const quint32 at = cell[chip[k]];
+    if (chip[k] != 0 && at != kNone) f(int(at >> 16), int(at & 0xffff));
+  }
+}
 
 // Row and column codes of a code text as bit masks (bit d = "R<d>" / "C<d>" listed).
 void ParseRowColCodes(const QString &codes, quint32 &rows, quint32 &cols) {
@@ -167,6 +222,10 @@ quint64 TurntableBits(const QString &groups) {
 
 // ---- Value lists and sets ----
 
+namespace {
+constexpr qint64 kMaxRangeValues = 100000;
+}  // namespace
+
 void TLtcFuncBase::ListToSet(const QString &text, int offset, QChar sep, TByteSet &valueSet) {
   valueSet.Clear();
   const bool ok = ForEachListItem(text, sep, [&](int v) {
@@ -186,7 +245,7 @@ void TLtcFuncBase::ListToBandedSet(const QString &text, int offset, QChar sep,
   const bool ok = ForEachListItem(text, sep, [&](int d) {
     if (d < 0 || d > 999) return;
     const int band = d / 200;
-    const qint64 bit = qint64(offset) + d - 200 * band;
+    const qint64 bit = qint64(offset) + (d - 200 * band);
     if (bit >= 0 && bit <= 255) valueSet.Bands[band].Include(int(bit));
   });
   if (!ok) valueSet.Clear();
@@ -209,6 +268,9 @@ void TLtcFuncBase::SetToList(const TByteSet &valueSet, QString &text) {
 
 void TLtcFuncBase::RangeToList(int fromNo, int toNo, const QString &sep, QString &text) {
   text.clear();
+  // A typed range such as 0~999999999 would build gigabytes; no value set holds that many.
+  if (qint64(toNo) - fromNo >= kMaxRangeValues)
+    throw EConvertError(QStringLiteral("范围 %1~%2 过大").arg(fromNo).arg(toNo));
   for (qint64 v = fromNo; v <= toNo; ++v) {
     if (v > fromNo) text += sep;
     text += QString::number(v);
@@ -218,9 +280,8 @@ void TLtcFuncBase::RangeToList(int fromNo, int toNo, const QString &sep, QString
 // ---- Position masks ----
 
 int TLtcFuncBase::StrToPosMask(const QString &text, TPosMask &mask) {
-  const int n = int(std::min<qsizetype>(7, text.size()));
   int taken = 0;
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < 7 && k < text.size(); ++k) {
     const bool y = text[k] == u'Y';
     mask[k] = y ? 1 : 0;
     taken += y;
@@ -354,13 +415,10 @@ void TLtcFuncBase::CountRowsCols(const TBinChipD &chip, int side, TRowColCounts 
 void TLtcFuncBase::CountGridRowsCols(const TBinChipD &chip, const TArrByteArrChip &grid,
                                      TRowColCounts &counts, bool withBlue) {
   counts.fill(0);
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !FindInGrid(chip[k], grid, r, c)) continue;
+  ForEachBallInGrid(chip, grid, withBlue, [&counts](int r, int c) {
     if (r < 6) ++counts[r + 1];
     if (c < 6) ++counts[c + 8];
-  }
+  });
 }
 
 namespace {
@@ -371,9 +429,7 @@ struct Marks {
   void Set(int i) {
     if (i >= 0 && i <= 255) w[i >> 6] |= 1ull << (i & 63);
   }
-  int Count() const {
-    return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]);
-  }
+  int Count() const { return PopCount(w[0]) + PopCount(w[1]) + PopCount(w[2]) + PopCount(w[3]); }
 };
 
 int EmptyLines(const TBinChipD &chip, int side, bool withBlue, bool rows) {
@@ -392,13 +448,10 @@ int EmptyLines(const TBinChipD &chip, int side, bool withBlue, bool rows) {
 int EmptyGridLines(const TBinChipD &chip, const TArrByteArrChip &grid, bool withBlue, bool rows) {
   const int lines = int(grid.size());
   Marks m;
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !TLtcFuncBase::FindInGrid(chip[k], grid, r, c)) continue;
+  ForEachBallInGrid(chip, grid, withBlue, [&](int r, int c) {
     const int line = rows ? r : c;
     if (line < lines) m.Set(line);
-  }
+  });
   return lines - m.Count();
 }
 
@@ -442,12 +495,10 @@ int TLtcFuncBase::CountGridRowColHits(const TBinChipD &chip, const QString &code
   quint32 rows, cols;
   ParseRowColCodes(codes, rows, cols);
   int hits = 0;
-  const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) {
-    int r, c;
-    if (chip[k] == 0 || !FindInGrid(chip[k], grid, r, c)) continue;
+  if (!(rows | cols)) return 0;
+  ForEachBallInGrid(chip, grid, withBlue, [&](int r, int c) {
     if (CodeListed(rows, r + 1) || CodeListed(cols, c + 1)) ++hits;
-  }
+  });
   return hits;
 }
 
@@ -474,7 +525,7 @@ void TLtcFuncBase::GetHotLineNumbers(const TArrByteArrChip &grid, const TRowColC
 // ---- Ticket comparisons ----
 
 int TLtcFuncBase::HitCount(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & b.RedBits()) + std::popcount(a.BlueBits() & b.BlueBits());
+  return PopCount(Word(a) & Word(b) & (kRedWord | kBlueWord));
 }
 
 int TLtcFuncBase::CountMaskedByteHits(const TBinChipF &a, const TBinChipF &b,
@@ -486,7 +537,7 @@ int TLtcFuncBase::CountMaskedByteHits(const TBinChipF &a, const TBinChipF &b,
 }
 
 int TLtcFuncBase::CountRedMisses(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & ~b.RedBits());
+  return PopCount(Word(a) & ~Word(b) & kRedWord);
 }
 
 int TLtcFuncBase::CountRedMissesUpTo(const TBinChipF &a, const TBinChipF &b, int limit) {
@@ -497,20 +548,19 @@ int TLtcFuncBase::CountRedMissesUpTo(const TBinChipF &a, const TBinChipF &b, int
 }
 
 bool TLtcFuncBase::AtMostOneMiss(const TBinChipF &a, const TBinChipF &b) {
-  const quint64 m = a.RedBits() & ~b.RedBits();
+  const quint64 m = Word(a) & ~Word(b) & kRedWord;
   return (m & (m - 1)) == 0;
 }
 
 bool TLtcFuncBase::SameChip(const TBinChipF &a, const TBinChipF &b) { return a == b; }
 
 bool TLtcFuncBase::ChipInside(const TBinChipF &a, const TBinChipF &b) {
-  for (int k = 0; k < 7; ++k)
-    if (a[k] & ~b[k]) return false;
-  return true;
+  return (Word(a) & ~Word(b)) == 0;
 }
 
 int TLtcFuncBase::GetPrizeHitCode(const TBinChipF &a, const TBinChipF &b) {
-  return std::popcount(a.RedBits() & b.RedBits()) * 10 + std::popcount(a.BlueBits() & b.BlueBits());
+  const quint64 both = Word(a) & Word(b);
+  return PopCount(both & kRedWord) * 10 + PopCount(both & kBlueWord);
 }
 
 int TLtcFuncBase::HitCountText(const QString &textA, const QString &textB) {
@@ -564,7 +614,7 @@ int TLtcFuncBase::CountRemainderHits(const TBinChipD &chip, int divisor, const T
   for (int k = 0; k < 7; ++k) {
     const int n = chip[k];
     if (!mask[k] || n == 0) continue;
-    const int r = n % divisor;
+    const int r = Mod(n, divisor);
     if (r > 39 || !((left >> r) & 1)) continue;
     ++hits;
     if (distinct) left &= ~(1ull << r);
@@ -724,20 +774,31 @@ int TLtcFuncBase::CountMissInRange(const TBinChipD &chip, std::span<const int> r
 
 namespace {
 
+// Each value of the set counts at most once, so the count is the number of distinct pair
+// values that the set holds.
 template <bool Sum>
 int PairHits(const TBinChipD &chip, const TByteSet &valueSet, const TPosMask &mask) {
-  TByteSet left = valueSet;
-  int hits = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (!mask[i] || chip[i] == 0) continue;
-    for (int j = i + 1; j < 7; ++j) {
-      if (!mask[j] || chip[j] == 0) continue;
-      const int v = Sum ? chip[i] + chip[j] : std::abs(chip[i] - chip[j]);
-      if (left.Contains(v)) {
-        left.Exclude(v);
-        ++hits;
-      }
+  int balls[7];
+  int n = 0;
+  for (int k = 0; k < 7; ++k)
+    if (mask[k] && chip[k] != 0) balls[n++] = chip[k];
+  // Values below 128 (every value of a valid ticket) stay in two registers.
+  quint64 lo = 0, mid = 0, seen[4] = {};
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const int v = Sum ? balls[i] + balls[j] : std::abs(balls[i] - balls[j]);
+      const quint64 bit = 1ull << (v & 63);
+      lo |= v < 64 ? bit : 0;
+      mid |= v >= 64 && v < 128 ? bit : 0;
+      if (v >= 128 && v <= 255) seen[v >> 6] |= bit;
     }
+  seen[0] |= lo;
+  seen[1] |= mid;
+  int hits = 0;
+  for (int w = 0; w < 4; ++w) {
+    quint64 set;
+    std::memcpy(&set, valueSet.b + 8 * w, 8);
+    hits += PopCount(seen[w] & qFromLittleEndian(set));
   }
   return hits;
 }
@@ -759,7 +820,7 @@ void TLtcFuncBase::GetRemainderCounts(const TBinChipD &chip, int divisor, std::s
   if (divisor <= 0) return;
   for (int k = 0; k < 7; ++k) {
     if (!mask[k] || chip[k] == 0) continue;
-    const size_t r = size_t(chip[k] % divisor);
+    const size_t r = size_t(Mod(chip[k], divisor));
     if (r < counts.size()) ++counts[r];
   }
 }
@@ -769,7 +830,7 @@ int TLtcFuncBase::CountPosRemainderHits(int divisor, const TBinChipD &chip,
   if (divisor <= 0) return 0;
   int hits = 0;
   for (int k = 0; k < 7; ++k)
-    if (posSets[k].Contains(chip[k] % divisor)) ++hits;
+    if (posSets[k].Contains(Mod(chip[k], divisor))) ++hits;
   return hits;
 }
 
@@ -777,9 +838,10 @@ int TLtcFuncBase::CountModScaleHits(const TBinChipD &chip, int divisor, const TA
                                     bool withBlue) {
   if (divisor <= 0) return 0;
   // Balls are bytes, so every remainder lies below 256 whatever the divisor.
-  std::array<quint8, 256> hist{};
+  quint8 hist[256];
+  std::memset(hist, 0, size_t(std::min(divisor, 256)));
   const int balls = BallCount(chip, withBlue);
-  for (int k = 0; k < balls; ++k) ++hist[chip[k] % divisor];
+  for (int k = 0; k < balls; ++k) ++hist[Mod(chip[k], divisor)];
   int hits = 0;
   for (const TModCount &it : items) {
     if (it.Remainder < 0 || it.Remainder >= divisor) continue;
@@ -937,5 +999,5 @@ void TLtcFuncBase::TurntableToChipText(const QString &groups, QString &text) {
 int TLtcFuncBase::CountTurntableHits(const QString &chipText, const QString &groups) {
   TBinChipF chip;
   TAChipFunc::TextToBChipF(chipText, chip);
-  return std::popcount(chip.RedBits() & TurntableBits(groups));
+  return PopCount(chip.RedBits() & TurntableBits(groups));
 }

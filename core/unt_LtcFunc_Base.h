@@ -28,6 +28,8 @@ class TLtcFuncBase {
   static bool InBandedSet(int value, const TBandedValueSet &valueSet);
   // Members ascending joined by ",".
   static void SetToList(const TByteSet &valueSet, QString &text);
+  // FromNo..ToNo joined by Sep, empty when ToNo < FromNo; raises EConvertError for a range
+  // of more than 100000 values.
   static void RangeToList(int fromNo, int toNo, const QString &sep, QString &text);
 
   // ---- Position masks ----
@@ -72,6 +74,7 @@ class TLtcFuncBase {
   static int CountRowColHits(const TBinChipD &chip, const QString &codes, int side, bool withBlue);
   static int CountGridRowColHits(const TBinChipD &chip, const QString &codes,
                                  const TArrByteArrChip &grid, bool withBlue);
+  // Appends "R<k>" / "C<k>" for every row / column k holding more than one ball.
   static void GetHotLineCodes(const TRowColCounts &counts, QString &text);
   static void GetHotLineNumbers(const TArrByteArrChip &grid, const TRowColCounts &counts,
                                 QString &text);

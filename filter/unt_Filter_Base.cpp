@@ -53,7 +53,7 @@ int TFilter::BatchAide(QStringList &, const TBatFltSet &) { return 0; }
 void TFilter::GetInfoText(int, QString &Text) { Text.clear(); }
 
 void TFilter::RegisterSettingsDialog(const QString &kindName, TFilterSettingsDialog dialog) {
-  SettingsDialogs().insert(kindName, std::move(dialog));
+  SettingsDialogs().insert(kindName, dialog);
 }
 
 void TFilter::UnregisterSettingsDialog(const QString &kindName) {
@@ -89,13 +89,11 @@ int TFilter::ApplyWindows(int Errors, int SupErrors) const {
     else if (Errors == 0)
       Errors = 1;
   }
-  if (!CanSupErr) {
+  // Window 2 off ignores super violations.
+  if (!CanSupErr || (SupErrors >= SupErrMin && SupErrors <= SupErrMax))
     SupErrors = 0;
-  } else if (SupErrors >= SupErrMin && SupErrors <= SupErrMax) {
-    SupErrors = 0;
-  } else if (SupErrors == 0) {
+  else if (SupErrors == 0)
     SupErrors = 1;
-  }
   const qint64 sum = qint64(Errors) + SupErrors;
   if (sum > 1 && CountAsOne) return 1;
   return int(qMin<qint64>(sum, INT_MAX));

@@ -192,6 +192,11 @@ void TFilterFactoryBase::SaveToFile(const QString &FileName) {
 
 bool TFilterFactoryBase::LoadFromFile(const QString &FileName) {
   if (!QFileInfo::exists(FileName)) return false;
+  // A file that is there but cannot be read must not load as an empty set.
+  QByteArray probe;
+  QString readError;
+  if (!TTextFunc::ReadFileBytes(FileName, probe, &readError))
+    throw EFileError(QStringLiteral("过滤方案文件 %1 无法读取（%2）").arg(FileName, readError));
   const TExtIniFile ini(FileName);
 
   // Load into an empty list; on an error put the old set back.

@@ -49,8 +49,9 @@ class TFilterFactoryBase {
   // Writes the set into the INI file; the filter section is rewritten whole. Raises
   // EFileError when the file cannot be written.
   void SaveToFile(const QString &FileName);
-  // Replaces the set by the file's; false when the file does not exist. A load that
-  // fails part-way raises the error and leaves the set as it was.
+  // Replaces the set by the file's; false when the file does not exist. A file that
+  // cannot be read (EFileError) or a load that fails part-way raises the error and
+  // leaves the set as it was.
   bool LoadFromFile(const QString &FileName);
 
   // The listed filter of that name, else a new plug-in filter on library Path, appended.

@@ -304,8 +304,8 @@ void TfrmBaseConfig::LoadSettings() {
   // Exclusive buttons: the last one read as set wins; the system proxy is the default.
   rdbUseSysProxy->setChecked(true);
   if (readBool(QStringLiteral("rdbUseProxy"), false)) rdbUseProxy->setChecked(true);
-  if (readBool(QStringLiteral("rdbNotUseProxy"), false)) rdbNotUseProxy->setChecked(true);
   if (readBool(QStringLiteral("rdbUseSysProxy"), true)) rdbUseSysProxy->setChecked(true);
+  if (readBool(QStringLiteral("rdbNotUseProxy"), false)) rdbNotUseProxy->setChecked(true);
   edtProxyIP->setText(readStr(QStringLiteral("edtProxyIP"), QString()));
   edtProxyPort->setText(readStr(QStringLiteral("edtProxyPort"), QString()));
   chkCheckInternet->setChecked(readBool(QStringLiteral("chkCheckInternet"), true));

@@ -209,13 +209,10 @@ void TfrmCommFltBase::SetSettingsText(const QString &Text) {
     }
     const qsizetype colon = line.indexOf(u':');
     const qsizetype tilde = line.indexOf(u'~');
-    if (colon >= 0 && tilde > colon) {
-      SelectText(r.cbxMin, line.mid(colon + 1, tilde - colon - 1));
-      SelectText(r.cbxMax, line.mid(tilde + 1, 10));
-    } else {
-      SelectText(r.cbxMin, colon >= 0 ? line.mid(colon + 1) : QString());
-      r.cbxMax->setCurrentIndex(-1);
-    }
+    // Without a "min~max" after the name neither bound is given: no selection.
+    const bool ranged = colon >= 0 && tilde > colon;
+    SelectText(r.cbxMin, ranged ? line.mid(colon + 1, tilde - colon - 1) : QString());
+    SelectText(r.cbxMax, ranged ? line.mid(tilde + 1, 10) : QString());
   }
 }
 

@@ -1,9 +1,11 @@
 #include "app/BitChipFrame.h"
+#include "app/ChipEditForm.h"
 #include "app/CoolImmitForm.h"
 #include "app/FZDJForm.h"
 #include "app/InputForm.h"
 #include "app/LotCodeCheckFrame.h"
 #include "app/LotFsChipFrame.h"
+#include "app/MtChipEditForm.h"
 #include "app/SelectBallForm.h"
 #include "app/WHDJForm.h"
 #include "core/unt_Errors.h"
@@ -192,6 +194,28 @@ TEST(BitChipFrame, PickDialogFillsTheRowInItsColour) {
   EXPECT_EQ(seenMode, 1);
   EXPECT_EQ(fra.edtCode[6]->text(), QStringLiteral("04 09"));
   EXPECT_EQ(changes, 1);
+}
+
+TEST(ChipEditDialogs, InfoLabelFollowsTheTicket) {
+  TfrmChipEdit edit;
+  EXPECT_EQ(edit.windowTitle(), QStringLiteral("投注结果编辑"));
+  EXPECT_TRUE(edit.Cancelled);
+  ASSERT_TRUE(edit.SetCode(QStringLiteral("01 02 03 04 05 06 07 + 01")));
+  const QString seven = edit.lblInfo->text();
+  EXPECT_FALSE(seven.isEmpty());
+  edit.fraChip->BallMouseDown(edit.fraChip->Ball(7));  // ball clicks refresh the label
+  EXPECT_NE(edit.lblInfo->text(), seven);
+  QString code;
+  edit.GetCode(code);
+  EXPECT_EQ(code, QStringLiteral("01 02 03 04 05 06 + 01"));
+  edit.btnOKClick();
+  EXPECT_FALSE(edit.Cancelled);
+
+  TfrmMtChipEdit media;
+  EXPECT_EQ(media.cbxMTName->count(), 9);
+  EXPECT_TRUE(media.chkAutoCount->isChecked());
+  media.SetCode(QStringLiteral("01 02 03 04 05 06 + 01 02"));
+  EXPECT_FALSE(media.lblInfo->text().isEmpty());
 }
 
 TEST(BetMethodDialogs, SelectBallBlueModeHidesReds) {

@@ -3,6 +3,7 @@
 #include "app/InputForm.h"
 #include "app/LotFsChipFrame.h"
 #include "app/ResultPageModel.h"
+#include "core/LotAdoDM.h"
 #include "core/unt_AChipFunc.h"
 #include "core/unt_Chip.h"
 #include "core/unt_ChipStream.h"
@@ -339,6 +340,30 @@ TEST_F(MainWindow, CodeInputPutsTheTypedCompoundIntoTheGrid) {
   EXPECT_EQ(CurCompound, W().fraChip->Code());
 }
 
+// ---- issue list ----
+
+TEST_F(MainWindow, IssueListSelectsTodaysIssueAndShowsItsClosingTime) {
+  const QDateTime today = QDateTime(QDate::currentDate(), QTime(20, 0));
+  const struct {
+    const char *issue;
+    QDateTime end;
+  } issues[] = {
+      {"2026001", today.addDays(-3)}, {"2026002", today.addDays(2)}, {"2026003", today.addDays(4)}};
+  for (const auto &i : issues)
+    ASSERT_TRUE(
+        dmLottery->ExecSQL(QStringLiteral("INSERT INTO FL_Issue (LotIssue, EndTime) VALUES (?, ?)"),
+                           {QString::fromUtf8(i.issue), TdmAdoBase::DateTimeToSql(i.end)}))
+        << dmLottery->LastError().toStdString();
+  W().mnuDataRefreshIssueClick();
+  EXPECT_EQ(W().cbxIssue->count(), 3);  // past issues too ("chkShowExceed")
+  EXPECT_EQ(W().cbxIssue->currentText(), QStringLiteral("2026002"));
+  EXPECT_EQ(CurIssue, QStringLiteral("2026002"));
+  EXPECT_EQ(W().lblIssueTime->text(),
+            today.addDays(2).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 截止"));
+  W().cbxIssue->setCurrentText(QStringLiteral("2026003"));
+  EXPECT_EQ(CurIssue, QStringLiteral("2026003"));
+}
+
 // ---- result grid model ----
 
 TEST_F(MainWindow, ResultModelPassesTheModelTester) {
@@ -420,6 +445,20 @@ TEST(CommandLine, BadParameterWarnsAndLeavesTheAccountEmpty) {
   EXPECT_EQ(PartnerUser, QStringLiteral("li"));
   EXPECT_EQ(PartnerPassword, QStringLiteral("secret"));
   EXPECT_TRUE(TestMessages().entries.empty());
+
+  // The key is a setting of the installation.
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("CmdLineKey"),
+                      QStringLiteral("x9y8z7w"));
+  {
+    TMainWindowRun run(
+        {TShareFunc::EncodeStr(QStringLiteral("wang;pw2"), QStringLiteral("x9y8z7w"))});
+  }
+  EXPECT_EQ(PartnerUser, QStringLiteral("wang"));
+  EXPECT_EQ(PartnerPassword, QStringLiteral("pw2"));
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("CmdLineKey"),
+                      QStringLiteral("k3p7m4r"));
   PartnerUser.clear();
   PartnerPassword.clear();
 }

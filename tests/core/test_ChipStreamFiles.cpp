@@ -111,12 +111,27 @@ TEST_F(ChipFilesTest, OtherProgramExport) {
   const QString name = File(QStringLiteral("other.txt"));
   const QString text = QStringLiteral(
       "大赢家 导出\r\n说明\r\n 1: 01 02 03 04 05 06 + 01  2: 01 02 03 04 05 07 + 0-2\r\n"
-      " 3: (01 02)(03)(04)(05)(06)(07) + 03\r\n 4: 12 13\r\n 5: 01 02 03 04 05 08 + 04\r\n");
+      " 3: 01 02 03 04 05 06 07 + 03\r\n 4: 12 13\r\n 5: 01 02 03 04 05 08 + 04\r\n");
   WriteBytes(name, TTextFunc::ToAnsi(text));
   QStringList compounds, singles;
+  // The last line is not examined, nor is a candidate of 6 characters or fewer.
   EXPECT_EQ(stream->ReadOtherProgramText(name, compounds, singles), 3);
-  EXPECT_EQ(singles, (QStringList{T1, QStringLiteral("01 02 03 04 05 07 + 02")}));
-  EXPECT_EQ(compounds.size(), 1);
+  EXPECT_EQ(singles, (QStringList{T1, QStringLiteral("01 02 03 04 05 07 + 02"),
+                                  QStringLiteral("01 02 03 04 05 06 07 + 03")}));
+  EXPECT_TRUE(compounds.isEmpty());
+  EXPECT_EQ(stream->LoadFromFile(name), 1 + 1 + 7);
+  EXPECT_EQ(stream->RecordCount, 3);
+  // The seven-red line is a compound even without brackets: expansion must find it.
+  EXPECT_EQ(stream->CompoundCount, 1);
+  stream->ExpandCompounds();
+  EXPECT_EQ(stream->RecordCount, 9);
+  EXPECT_EQ(stream->BetCount, 9);
+  // A grouped line that is no ticket of this lottery is refused.
+  WriteBytes(name, TTextFunc::ToAnsi(QStringLiteral(
+                       "大赢家\r\n 1: (01 02)(03)(04)(05)(06)(07) + 03\r\nend\r\n")));
+  const QByteArray before = ReadBytes(path);
+  EXPECT_THROW(stream->LoadFromFile(name), EFileError);
+  EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(ChipFilesTest, MediaFiles) {
@@ -212,6 +227,25 @@ TEST_F(ChipFilesTest, ExpansionOrderAndCounts) {
   EXPECT_EQ(TestProgress().reports, 0);
 }
 
+// A compound of more than six reds keeps its one blue, or its empty blue part, in every single.
+TEST_F(ChipFilesTest, ExpandedSinglesKeepTheirBlue) {
+  struct Case {
+    QString compound, blue;
+  } cases[] = {{QStringLiteral("01 02 03 04 05 06 07 + 05"), QStringLiteral(" + 05")},
+               {QStringLiteral("01 02 03 04 05 06 07 + 16"), QStringLiteral(" + 16")},
+               {QStringLiteral("01 02 03 04 05 06 07"), QString()}};
+  for (const Case &c : cases) {
+    SetLines({c.compound});
+    stream->CompoundCount = 1;  // a record of no bet still counts as something to expand
+    stream->ExpandCompounds();
+    const QStringList l = Lines();
+    ASSERT_EQ(l.size(), 7) << c.compound.toStdString();
+    EXPECT_EQ(l.first(), QStringLiteral("01 02 03 04 05 06") + c.blue);
+    EXPECT_EQ(l.last(), QStringLiteral("02 03 04 05 06 07") + c.blue);
+    EXPECT_EQ(stream->BetCount, 7);
+  }
+}
+
 TEST_F(ChipFilesTest, AllRedsAndBluesExpandToEveryTicket) {
   SetLines({QStringLiteral(
       "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
@@ -256,8 +290,9 @@ TEST_F(ChipFilesTest, CancelRestoresTheList) {
     }
   } seam;
   TProgress::SetSeam(&seam);
-  SetLines({QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
-                           "28 + 01 02 03 04 05 06 07 08")});
+  SetLines({QStringLiteral(
+      "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 "
+      "28 + 01 02 03 04 05 06 07 08")});
   const QByteArray big = ReadBytes(path);
   stream->ExpandCompounds();
   TProgress::SetSeam(&TestProgress());
@@ -349,6 +384,10 @@ TEST_F(ChipFilesTest, TextSortMatchesTheTextOrder) {
     });
     stream->Sort(1);
     ASSERT_EQ(Lines(), expected) << round;
+    // The text file holds the same texts.
+    const QString txt = File(QStringLiteral("sorted.txt"));
+    stream->SaveToFile(txt);
+    ASSERT_EQ(ReadBytes(txt), TTextFunc::ToAnsi(TTextFunc::JoinLines(expected))) << round;
   }
 }
 

@@ -370,6 +370,15 @@ TEST_F(MediaStats, ScoresOnlyAgainstTheDrawOfTheirOwnIssue) {
   EXPECT_EQ(RowCount(QStringLiteral("FL_KJStat")), 3);
 }
 
+TEST_F(MediaStats, FailedUpdateRaisesAndLeavesNoTransactionOpen) {
+  ASSERT_TRUE(db->ExecSQL(QStringLiteral("ALTER TABLE FL_Issue RENAME TO FL_Issue_gone")));
+  EXPECT_THROW(TMediaFunc::UpdateMatchStats(), EDatabaseError);
+  // Later writes are not swallowed by a transaction nobody commits.
+  ASSERT_TRUE(db->BeginTrans());
+  db->RollbackTrans();
+  EXPECT_EQ(Match("2025073", "B报").toInt(), -1);
+}
+
 TEST_F(DbTest, MediaUpdateWithNothingToScore) { EXPECT_EQ(TMediaFunc::UpdateMatchStats(), 0); }
 
 TEST_F(DbTest, MediaUpdateShowsProgressOnlyForMoreThanTwentyRows) {

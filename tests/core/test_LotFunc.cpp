@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -611,6 +612,357 @@ TEST(RandomTickets, FullMaskAgreesWithAllBalls) {
         ASSERT_EQ(TLotFunc::CalcFunc(id, c, TPosMask::Reds(), 0),
                   TLotFunc::CalcFuncAll(id, c, false))
             << id;
+      }
+    }
+  }
+}
+
+// A plain reading of the definitions, entry by entry, to hold both calculators against.
+struct Entry {
+  int v;
+  int pos;
+};
+
+bool RefIn(int n, int cls) {
+  static const std::set<int> primes = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
+  switch (cls) {
+    case 0:
+      return n % 2 == 1;
+    case 1:
+      return n % 2 == 0;
+    case 2:
+      return n >= 17;
+    case 3:
+      return n <= 16;
+    case 6:
+      return primes.count(n) == 1;
+    default:
+      return false;
+  }
+}
+
+int RefValue(int id, const TBinChipD &c, const TPosMask *mask, bool withBlue) {
+  // M (masked) or B (all balls); R the reds; P all seven positions.
+  std::vector<Entry> list, reds, seven;
+  const bool blueIn = mask ? (*mask)[6] != 0 : withBlue;
+  for (int i = 0; i < 7; ++i) {
+    seven.push_back({c[i], i + 1});
+    if (i < 6) reds.push_back({c[i], i + 1});
+    if (mask ? (*mask)[i] != 0 : (i < 6 || (withBlue && c[6] != 0))) list.push_back({c[i], i + 1});
+  }
+  auto count = [](const std::vector<Entry> &l, int cls) {
+    int n = 0;
+    for (const Entry &e : l) n += RefIn(e.v, cls);
+    return n;
+  };
+  auto sumIf = [](const std::vector<Entry> &l, int cls) {
+    int s = 0;
+    for (const Entry &e : l) s += (cls < 0 || RefIn(e.v, cls)) ? e.v : 0;
+    return s;
+  };
+  auto runs = [](const std::vector<Entry> &l, int &pairs, int &groups, int &longest) {
+    pairs = groups = 0;
+    longest = 1;
+    int cur = 1;
+    for (size_t i = 1; i < l.size(); ++i) {
+      if (l[i].v == l[i - 1].v + 1) {
+        ++pairs;
+        if (cur == 1) ++groups;
+        ++cur;
+      } else {
+        cur = 1;
+      }
+      longest = std::max(longest, cur);
+    }
+  };
+  auto classRuns = [](const std::vector<Entry> &l, int cls, int &pairs, int &longest) {
+    pairs = longest = 0;
+    int cur = 0;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i > 0 && RefIn(l[i].v, cls) && RefIn(l[i - 1].v, cls)) ++pairs;
+      cur = RefIn(l[i].v, cls) ? cur + 1 : 0;
+      longest = std::max(longest, cur);
+    }
+  };
+  auto tails = [](const std::vector<Entry> &l) {
+    std::set<int> t;
+    for (const Entry &e : l) t.insert(e.v % 10);
+    return t;
+  };
+  const bool all = mask == nullptr;
+  const std::vector<Entry> &runSet = all ? reds : list;
+  const std::vector<Entry> &breakSet = all ? seven : list;
+  if (all && (id == 99 || id == 100)) return 0;
+  int pairs, groups, longest;
+  const int blue = c[6];
+  const int maxNo = blueIn ? std::max<int>(c[5], blue) : c[5];
+  const int minNo = blueIn && blue != 0 && blue < c[0] ? blue : c[0];
+  switch (id) {
+    case 1:
+      return count(list, 0);
+    case 2:
+      return count(list, 1);
+    case 3:
+      return count(list, 6);
+    case 4:
+      return count(list, 2);
+    case 5:
+      return count(list, 3);
+    case 6:
+      return int(std::count_if(list.begin(), list.end(),
+                               [](const Entry &e) { return RefIn(e.v, 0) && RefIn(e.v, 2); }));
+    case 7:
+      return int(std::count_if(list.begin(), list.end(),
+                               [](const Entry &e) { return RefIn(e.v, 0) && RefIn(e.v, 3); }));
+    case 8:
+      return int(std::count_if(list.begin(), list.end(),
+                               [](const Entry &e) { return RefIn(e.v, 1) && RefIn(e.v, 2); }));
+    case 9:
+      return int(std::count_if(list.begin(), list.end(),
+                               [](const Entry &e) { return RefIn(e.v, 1) && RefIn(e.v, 3); }));
+    case 21:
+      return sumIf(list, -1);
+    case 22:
+      return sumIf(list, 0);
+    case 23:
+      return sumIf(list, 1);
+    case 24:
+      return sumIf(list, 6);
+    case 25:
+      return sumIf(list, 3);
+    case 26:
+      return sumIf(list, 2);
+    case 27: {
+      int s = 0;
+      for (const Entry &e : list) s += e.v % 10;
+      return s;
+    }
+    case 28:
+    case 99: {
+      int s = 0;
+      for (size_t i = 1; i < list.size(); ++i)
+        if (all || list[i - 1].v != 0) s += std::abs(list[i].v - list[i - 1].v);
+      return id == 28 ? s : s % 10;
+    }
+    case 29:
+    case 100: {
+      int s = 0, k = 0;
+      for (const Entry &e : list) s += (all ? ++k : e.pos) * (e.v % 10);
+      return id == 29 ? s : s % 10;
+    }
+    case 30:
+      return sumIf(list, -1) % 10;
+    case 41:
+      runs(runSet, pairs, groups, longest);
+      return pairs;
+    case 42:
+      runs(runSet, pairs, groups, longest);
+      return groups;
+    case 46:
+      runs(runSet, pairs, groups, longest);
+      return longest;
+    case 43:
+    case 44:
+    case 45:
+      classRuns(list, id == 43 ? 0 : id == 44 ? 1 : 6, pairs, longest);
+      return pairs;
+    case 47:
+    case 48:
+    case 49:
+      classRuns(list, id == 47 ? 0 : id == 48 ? 1 : 6, pairs, longest);
+      return longest;
+    case 51: {
+      int n = 0;
+      for (size_t i = 1; i < breakSet.size(); ++i)
+        if ((all || breakSet[i - 1].v != 0) && breakSet[i].v != breakSet[i - 1].v) ++n;
+      return n;
+    }
+    case 53:
+    case 54: {
+      int n = 0;
+      for (size_t i = 1; i < breakSet.size(); ++i) {
+        const int a = breakSet[i - 1].v, b = breakSet[i].v;
+        n += id == 53 ? (a % 2 == 1 && b % 2 == 0) : (a >= 17 && b <= 16);
+      }
+      return n;
+    }
+    case 61:
+    case 62: {
+      int hi = 0, lo = 99;
+      for (int i = 1; i < 6; ++i) {
+        hi = std::max(hi, c[i] - c[i - 1]);
+        lo = std::min(lo, c[i] - c[i - 1]);
+      }
+      return id == 61 ? hi : lo;
+    }
+    case 64: {
+      std::vector<int> balls(c.data(), c.data() + 6);
+      if (blueIn && blue != 0) balls.push_back(blue);
+      std::set<int> d;
+      for (size_t i = 0; i < balls.size(); ++i)
+        for (size_t j = i + 1; j < balls.size(); ++j) d.insert(std::abs(balls[i] - balls[j]));
+      return int(d.size()) - int(balls.size() - 1);
+    }
+    case 65:
+      return maxNo;
+    case 66:
+      return minNo;
+    case 67:
+      return maxNo - minNo;
+    case 68:
+      return int(tails(list).size());
+    case 81: {
+      if (list.empty()) return 0;
+      if (list.size() == 1) return 1000;
+      int best = 0;
+      for (size_t i = 0; i < list.size(); ++i) {
+        int nearest = 1000;
+        for (size_t j = 0; j < list.size(); ++j)
+          if (i != j) nearest = std::min(nearest, std::abs(list[i].v - list[j].v));
+        best = std::max(best, nearest);
+      }
+      return best;
+    }
+    default:
+      break;
+  }
+  if (all) return 0;
+  switch (id) {
+    case 20: {
+      int s = 0;
+      for (const Entry &e : list) s += e.v / 10;
+      return s;
+    }
+    case 31:
+    case 32:
+    case 33: {
+      int s = 0;
+      for (const Entry &e : list) s += (e.v - 1) / 11 + 1 == id - 30 && e.v > 0 ? e.v : 0;
+      return s;
+    }
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40: {
+      int s = 0;
+      for (const Entry &e : list) s += e.v % (id - 31);
+      return s;
+    }
+    case 91:
+    case 92:
+    case 93: {
+      const std::set<int> t = tails(list);
+      const int hi = t.empty() ? 0 : *t.rbegin();
+      const int lo = t.empty() ? 9 : *t.begin();
+      return id == 91 ? hi : id == 92 ? lo : (t.empty() ? 0 : hi - lo);
+    }
+    case 94:
+      return sumIf(list, 0) % 10;
+    case 95:
+      return sumIf(list, 1) % 10;
+    case 96:
+      return sumIf(list, 2) % 10;
+    case 97:
+      return sumIf(list, 3) % 10;
+    case 98:
+      return sumIf(list, 6) % 10;
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 207:
+      return c[id - 201];
+    default:
+      return 0;
+  }
+}
+
+TEST(RandomTickets, BothFormsFollowTheDefinitions) {
+  TShareFunc::SeedRandom(1105);
+  std::mt19937_64 &rnd = TShareFunc::Random();
+  for (int k = 0; k < 3000; ++k) {
+    const TBinChipD c = RandomTicket(rnd, true);
+    TPosMask mask;
+    const unsigned bits = unsigned(rnd() % 128);
+    for (int i = 0; i < 7; ++i) mask[i] = quint8(((bits >> i) & 1) * (1 + rnd() % 200));
+    for (int id = 0; id <= 230; ++id) {
+      ASSERT_EQ(TLotFunc::CalcFunc(id, c, mask, 0), RefValue(id, c, &mask, false))
+          << id << " mask " << bits;
+      ASSERT_EQ(TLotFunc::CalcFuncAll(id, c, true), RefValue(id, c, nullptr, true)) << id;
+      ASSERT_EQ(TLotFunc::CalcFuncAll(id, c, false), RefValue(id, c, nullptr, false)) << id;
+    }
+  }
+}
+
+// The family routines that the statistics windows call directly give their id's value.
+TEST(RandomTickets, FamilyRoutinesGiveTheirIdsValue) {
+  using L = TLotFunc;
+  using Masked = int (*)(const TBinChipD &, const TPosMask &);
+  using All = int (*)(const TBinChipD &, bool);
+  const struct {
+    int id;
+    Masked masked;
+    All all;
+  } families[] = {
+      {1, [](const TBinChipD &c, const TPosMask &m) { return L::CountClass(c, m, 0); },
+       [](const TBinChipD &c, bool b) { return L::CountClassAll(c, b, 0); }},
+      {9, [](const TBinChipD &c, const TPosMask &m) { return L::CountClass(c, m, 11); },
+       [](const TBinChipD &c, bool b) { return L::CountClassAll(c, b, 11); }},
+      {26, [](const TBinChipD &c, const TPosMask &m) { return L::CalcClassSum(c, m, 2); },
+       [](const TBinChipD &c, bool b) { return L::CalcClassSumAll(c, b, 2); }},
+      {21, L::CalcNumberSum, L::CalcNumberSumAll},
+      {20, L::CalcTensSum, nullptr},
+      {27, L::CalcTailSum, L::CalcTailSumAll},
+      {28, L::CalcGapSum, L::CalcGapSumAll},
+      {29, L::CalcTailPosProduct, L::CalcTailPosProductAll},
+      {30, L::CalcSumTail, L::CalcSumTailAll},
+      {32, [](const TBinChipD &c, const TPosMask &m) { return L::CalcZoneSum(c, m, 2); }, nullptr},
+      {37, [](const TBinChipD &c, const TPosMask &m) { return L::CalcRemainderSum(c, m, 6); },
+       nullptr},
+      {91, L::CalcMaxTail, nullptr},
+      {92, L::CalcMinTail, nullptr},
+      {93, L::CalcTailSpan, nullptr},
+      {41, L::CountConsecutive, L::CountConsecutiveAll},
+      {42, L::CountConsecutiveGroups, L::CountConsecutiveGroupsAll},
+      {46, L::CalcMaxRun, L::CalcMaxRunAll},
+      {45, [](const TBinChipD &c, const TPosMask &m) { return L::CountClassConsecutive(c, m, 6); },
+       [](const TBinChipD &c, bool b) { return L::CountClassConsecutiveAll(c, b, 6); }},
+      {48, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMaxClassRun(c, m, 1); },
+       [](const TBinChipD &c, bool b) { return L::CalcMaxClassRunAll(c, b, 1); }},
+      {51, L::CountChanges, L::CountChangesAll},
+      {53, L::CountOddEvenBreaks, L::CountOddEvenBreaksAll},
+      {54, L::CountBigSmallBreaks, L::CountBigSmallBreaksAll},
+      {61, [](const TBinChipD &c, const TPosMask &) { return L::CalcMaxGap(c); },
+       [](const TBinChipD &c, bool) { return L::CalcMaxGap(c); }},
+      {62, [](const TBinChipD &c, const TPosMask &) { return L::CalcMinGap(c); },
+       [](const TBinChipD &c, bool) { return L::CalcMinGap(c); }},
+      {64, [](const TBinChipD &c, const TPosMask &m) { return L::CalcACValue(c, m[6] != 0); },
+       L::CalcACValue},
+      {65, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMaxNumber(c, m[6] != 0); },
+       L::CalcMaxNumber},
+      {66, [](const TBinChipD &c, const TPosMask &m) { return L::CalcMinNumber(c, m[6] != 0); },
+       L::CalcMinNumber},
+      {67, [](const TBinChipD &c, const TPosMask &m) { return L::CalcSpan(c, m[6] != 0); },
+       L::CalcSpan},
+      {68, L::CountTailGroups, L::CountTailGroupsAll},
+      {81, L::CalcDispersion, L::CalcDispersionAll},
+  };
+  TShareFunc::SeedRandom(1112);
+  std::mt19937_64 &rnd = TShareFunc::Random();
+  for (int k = 0; k < 500; ++k) {
+    const TBinChipD c = RandomTicket(rnd, true);
+    TPosMask mask;
+    for (int i = 0; i < 7; ++i) mask[i] = quint8(rnd() % 2);
+    for (const auto &f : families) {
+      ASSERT_EQ(f.masked(c, mask), L::CalcFunc(f.id, c, mask, 0)) << f.id;
+      if (f.all) {
+        ASSERT_EQ(f.all(c, true), L::CalcFuncAll(f.id, c, true)) << f.id;
+        ASSERT_EQ(f.all(c, false), L::CalcFuncAll(f.id, c, false)) << f.id;
       }
     }
   }

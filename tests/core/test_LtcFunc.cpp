@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -113,6 +114,9 @@ TEST(ValueSets, CodeSetDomainAndTexts) {
   EXPECT_EQ(t, U("3,4,5,6"));
   TLtcFuncBase::RangeToList(6, 3, U(","), t);
   EXPECT_EQ(t, QString());
+  EXPECT_THROW(TLtcFuncBase::RangeToList(0, 999999999, U(","), t), EConvertError);
+  TLtcFuncBase::RangeToList(2147483646, 2147483647, U("|"), t);
+  EXPECT_EQ(t, U("2147483646|2147483647"));
 }
 
 // ---- Position masks and per-position sets ----
@@ -272,6 +276,74 @@ TEST(Grids, RowColumnCounts) {
   TLtcFuncBase::GetHotLineNumbers(spiral, n, numbers);
   // Rows 3 and 4 of the spiral, plus columns 3 to 5.
   EXPECT_EQ(numbers, U("01 02 03 04 05 06 07 08 09 11 12 14 15 16 18 19 22 23 24 28 29 33"));
+
+  // The blue 05 sits in the cell of the red 05 and counts there once more.
+  TLtcFuncBase::CountGridRowsCols(D("01 02 03 04 05 06 + 05"), spiral, n, true);
+  EXPECT_EQ(n[3], 4);
+  EXPECT_EQ(n[12], 3);
+  // A number written twice in a grid belongs to its first cell in reading order.
+  const TArrByteArrChip twice = {{0, 7}, {7, 9}};
+  TLtcFuncBase::CountGridRowsCols(D("07 09 10 11 12 13"), twice, n, false);
+  EXPECT_EQ(n, (TRowColCounts{0, 1, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(TLtcFuncBase::CountEmptyGridRows(D("07 10 11 12 13 14"), twice, false), 1);
+}
+
+// The grid routines against a plain cell search with FindInGrid for every ball.
+TEST(Grids, AgreeWithCellSearch) {
+  TArrByteArrChip grids[3];
+  TLtcFuncBase::BuildRowGrid(1, 33, grids[0]);
+  TLtcFuncBase::BuildSpiralGrid(1, 33, grids[1]);
+  grids[2] = {{5, 1, 5}, {9, 33, 1}, {0, 16, 2}};  // repeated numbers, numbers missing
+  const char *codeTexts[] = {"R1C2", "C3R6C6", "R2R3C1C4", ""};
+  std::mt19937_64 &rnd = TShareFunc::Random();
+  for (int round = 0; round < 2000; ++round) {
+    TBinChipD chip;
+    quint64 used = 0;
+    for (int k = 0; k < 6;) {
+      const int n = 1 + int(rnd() % 33);
+      if (used >> n & 1) continue;
+      used |= 1ull << n;
+      chip[k++] = quint8(n);
+    }
+    std::sort(chip.b, chip.b + 6);
+    chip[6] = quint8(rnd() % 17);  // 0 = no blue
+    const bool withBlue = rnd() % 2;
+    const int balls = withBlue && chip[6] ? 7 : 6;
+    for (const TArrByteArrChip &g : grids) {
+      TRowColCounts want{};
+      bool rowUsed[8] = {}, colUsed[8] = {};
+      std::vector<std::pair<int, int>> cells;
+      for (int k = 0; k < balls; ++k) {
+        int r, c;
+        if (!TLtcFuncBase::FindInGrid(chip[k], g, r, c)) continue;
+        ++want[size_t(r + 1)];
+        ++want[size_t(c + 8)];
+        rowUsed[r] = colUsed[c] = true;
+        cells.emplace_back(r, c);
+      }
+      TRowColCounts got;
+      TLtcFuncBase::CountGridRowsCols(chip, g, got, withBlue);
+      ASSERT_EQ(got, want);
+      const int rows = int(g.size());
+      ASSERT_EQ(TLtcFuncBase::CountEmptyGridRows(chip, g, withBlue),
+                rows - int(std::count(rowUsed, rowUsed + rows, true)));
+      ASSERT_EQ(TLtcFuncBase::CountEmptyGridCols(chip, g, withBlue),
+                rows - int(std::count(colUsed, colUsed + rows, true)));
+      for (const char *codes : codeTexts) {
+        int hits = 0;
+        for (const auto &[r, c] : cells) {
+          const QString rc = QStringLiteral("R%1").arg(r + 1),
+                        cc = QStringLiteral("C%1").arg(c + 1);
+          const QString all = U(codes);
+          bool hit = false;
+          for (qsizetype i = 0; i + 1 < all.size(); i += 2)
+            hit = hit || all.mid(i, 2) == rc || all.mid(i, 2) == cc;
+          hits += hit;
+        }
+        ASSERT_EQ(TLtcFuncBase::CountGridRowColHits(chip, U(codes), g, withBlue), hits) << codes;
+      }
+    }
+  }
 }
 
 TEST(Grids, RowColumnCodeHits) {
@@ -560,6 +632,21 @@ TEST(Counting, PairsInheritanceRemainders) {
   EXPECT_EQ(TLtcFuncBase::CountModScaleHits(r, 0, items, true), 0);
   const TArrModCount far = {{280, 0}, {33, 1}};
   EXPECT_EQ(TLtcFuncBase::CountModScaleHits(r, 300, far, false), 2);
+}
+
+TEST(Counting, RemaindersOfEveryDivisor) {
+  const TBinChipD chip = D("01 08 15 22 29 33 + 16");
+  for (int d = 1; d <= 70; ++d) {
+    std::vector<int> got(size_t(d), 0), want(size_t(d), 0);
+    TLtcFuncBase::GetRemainderCounts(chip, d, got, TPosMask::All());
+    for (int k = 0; k < 7; ++k) ++want[size_t(chip[k] % d)];
+    ASSERT_EQ(got, want) << d;
+    TCodeSet40 low;
+    for (int r = 0; r < 40; r += 2) low.Include(r);
+    int even = 0;
+    for (int k = 0; k < 7; ++k) even += chip[k] % d % 2 == 0 && chip[k] % d < 40;
+    ASSERT_EQ(TLtcFuncBase::CountRemainderHits(chip, d, low, TPosMask::All(), false), even) << d;
+  }
 }
 
 TEST(Counting, OmissionsGroupsAndTexts) {

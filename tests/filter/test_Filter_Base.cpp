@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 
 namespace {
@@ -84,6 +86,8 @@ struct ToleranceLineCase {
   bool ok;
   int min, max;
 };
+
+void PrintTo(const ToleranceLineCase &c, std::ostream *os) { *os << c.line << " " << c.letter; }
 
 class ToleranceLine : public testing::TestWithParam<ToleranceLineCase> {};
 
@@ -188,6 +192,12 @@ struct WindowCase {
   int errors, supErrors;
   int verdict;
 };
+
+void PrintTo(const WindowCase &c, std::ostream *os) {
+  *os << "E" << c.canErr << "[" << c.errMin << "," << c.errMax << "] S" << c.canSupErr << "["
+      << c.supMin << "," << c.supMax << "] one" << c.countAsOne << " " << c.errors << "/"
+      << c.supErrors;
+}
 
 class WindowVerdict : public testing::TestWithParam<WindowCase> {};
 

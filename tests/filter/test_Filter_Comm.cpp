@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 
 namespace {
@@ -41,6 +43,8 @@ struct VerdictCase {
   int verdict;
   bool out;
 };
+
+void PrintTo(const VerdictCase &c, std::ostream *os) { *os << c.ticket << " -> " << c.verdict; }
 
 class CommVerdict : public testing::TestWithParam<VerdictCase> {};
 

@@ -1,3 +1,4 @@
+#include "core/unt_AChipFunc.h"
 #include "core/unt_Errors.h"
 #include "core/unt_IniFile.h"
 #include "core/unt_ShareFunc.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // A kind that reports a fixed count and remembers how often it ran.
@@ -23,13 +26,17 @@ class TVerdictFilter : public TSupFilter {
     Tolerant = tolerant;
     Condition = QStringLiteral("A");
   }
-  void CountViolations(const QString &, int &Errors, int &SupErrors) override {
+  void CountViolations(const QString &BetText, int &Errors, int &SupErrors) override {
+    seenText = BetText;
     ++runs;
     Errors = verdict;
     SupErrors = 0;
   }
+  bool ReadsBetText() const override { return readsText; }
   int verdict;
   int runs = 0;
+  bool readsText = true;
+  QString seenText;
 };
 
 QByteArray ReadBytes(const QString &path) {
@@ -62,6 +69,11 @@ struct TotalCase {
   bool out;
   int runsOfSecond;
 };
+
+void PrintTo(const TotalCase &c, std::ostream *os) {
+  *os << "[" << c.tolMin << "," << c.tolMax << "] " << c.v1 << (c.t1 ? "t " : " ") << c.v2
+      << (c.t2 ? "t" : "");
+}
 
 class TotalTolerance : public testing::TestWithParam<TotalCase> {};
 
@@ -122,6 +134,17 @@ TEST_F(FilterSet, FailedPreparationIgnoredOnYes) {
   bad->Condition = QStringLiteral("A");
   ASSERT_TRUE(set.PrepareAll());
   EXPECT_FALSE(bad->IgnoredForRun);
+}
+
+TEST_F(FilterSet, TicketTextOnlyForFiltersThatReadIt) {
+  auto *blind = Add("甲", 0, false);
+  blind->readsText = false;
+  auto *reader = Add("乙", 0, false);
+  TAChipFunc::TextToBChipF(QStringLiteral("03 09 12 20 27 33 + 16"), CurChipF);
+  TAChipFunc::BChipFToBChipD(CurChipF, CurChipD);
+  EXPECT_FALSE(set.IsFilteredOut());
+  EXPECT_TRUE(blind->seenText.isEmpty());
+  EXPECT_EQ(reader->seenText, QStringLiteral("03 09 12 20 27 33 + 16"));
 }
 
 TEST_F(FilterSet, CreateFilterByName) {
@@ -268,6 +291,9 @@ TEST_F(FilterSet, SaveRewritesTheFilterSection) {
   TFilterFactory back;
   ASSERT_TRUE(back.LoadFromFile(path));
   EXPECT_EQ(back.Count(), 1);
+
+  // A file that cannot be written says so.
+  EXPECT_THROW(set.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/set.ini"))), EFileError);
 }
 
 TEST_F(FilterSet, FailedLoadLeavesTheSetAsItWas) {
@@ -293,6 +319,10 @@ TEST_F(FilterSet, FailedLoadLeavesTheSetAsItWas) {
     EXPECT_EQ(mn, 2);
     EXPECT_EQ(mx, 3);
   }
+  // A path that exists but cannot be read as a file is no empty set.
+  EXPECT_THROW(set.LoadFromFile(dir.path()), EFileError);
+  ASSERT_EQ(set.Count(), 1);
+  EXPECT_EQ(set.GetFilter(0), keep);
 }
 
 TEST_F(FilterSet, EmptyTotalKeepsTheSwitch) {

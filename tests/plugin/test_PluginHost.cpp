@@ -123,6 +123,13 @@ TEST(PluginHost, EditSettingsConfirmedAndCancelled) {
   EXPECT_TRUE(CallLog(*f).endsWith(QStringLiteral("SetCurLotInfo,SetFilterStr,FltOpen")));
 }
 
+TEST(PluginHost, NullTextFromTheLibraryReadsAsEmpty) {
+  auto f = Load("tp_nulltext");
+  f->Condition = QStringLiteral("01");
+  ASSERT_TRUE(f->EditSettings());
+  EXPECT_EQ(f->Condition, QString());
+}
+
 TEST(PluginHost, LibrariesThatCannotJudgeFailPreparation) {
   struct Case {
     const char *plugin;

@@ -28,6 +28,7 @@ TEST_F(ProgressFormTest, CancelButtonStopsALoop) {
   TProgress::Start(100000, QStringLiteral("处理中"));
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), &form);  // other windows take no input
   EXPECT_EQ(form.lblInfo->text(), QStringLiteral("处理中"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("进度条"));
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);

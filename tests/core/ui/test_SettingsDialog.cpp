@@ -189,4 +189,26 @@ TEST_F(SettingsDialogTest, ThreeWayQuestionsReadTheirValues) {
   EXPECT_TRUE(dlg.rdbNotUseProxy->isChecked());
 }
 
+// The proxy buttons are read in the order of the dialog: use, system, none; the last
+// one read as set wins, and a missing system key reads as set.
+TEST_F(SettingsDialogTest, ProxyButtonsReadInTheirOrder) {
+  struct Case {
+    QStringList lines;
+    int expected;  // 0 use, 1 system, 2 none
+  } cases[] = {
+      {{QStringLiteral("rdbNotUseProxy=1")}, 2},
+      {{QStringLiteral("rdbUseProxy=1")}, 1},
+      {{QStringLiteral("rdbUseProxy=1"), QStringLiteral("rdbUseSysProxy=0")}, 0},
+      {{}, 1},
+  };
+  for (const Case &c : cases) {
+    Seed(c.lines);
+    TfrmConfig dlg(nullptr);
+    dlg.FormCreate();
+    EXPECT_EQ(dlg.rdbUseProxy->isChecked(), c.expected == 0) << c.lines.join(u' ').toStdString();
+    EXPECT_EQ(dlg.rdbUseSysProxy->isChecked(), c.expected == 1) << c.lines.join(u' ').toStdString();
+    EXPECT_EQ(dlg.rdbNotUseProxy->isChecked(), c.expected == 2) << c.lines.join(u' ').toStdString();
+  }
+}
+
 }  // namespace

@@ -53,11 +53,19 @@ TEST_F(CommPanel, RowsListsAndPresets) {
     int tag;
   } rows[] = {
       {1, u"奇号个数", "0", "7", "0", "7", "2", "4", 0},
+      {2, u"大号个数", "0", "7", "0", "7", "1", "3", 0},
       {3, u"号码和值", "21", "199", "21", "199", "60", "160", 0},
       {4, u"尾数和值", "3", "60", "3", "60", "18", "38", 0},
+      {5, u"最小号码", "1", "28", "1", "28", "1", "12", 0},
+      {6, u"最大号码", "6", "33", "6", "33", "22", "33", 0},
+      {7, u"奇连号个数", "0", "6", "0", "6", "0", "3", 0},
+      {8, u"偶连号个数", "0", "6", "0", "6", "0", "3", 0},
       {9, u"极号间距", "5", "32", "6", "32", "18", "29", 0},
       {10, u"最大邻号间距", "1", "29", "1", "29", "5", "22", 1},
+      {11, u"AC值", "0", "15", "0", "15", "7", "15", 0},
       {12, u"连号个数", "0", "6", "0", "6", "0", "3", 1},
+      {13, u"质号个数", "0", "7", "0", "7", "1", "3", 0},
+      {14, u"尾数组数", "1", "7", "1", "7", "3", "6", 0},
       {15, u"连号组数", "0", "3", "0", "3", "0", "2", 1},
       {16, u"最小邻号间距", "1", "29", "1", "29", "1", "4", 1},
   };
@@ -134,6 +142,11 @@ TEST_F(CommPanel, TextAndToleranceRoundTrip) {
   EXPECT_EQ(Combo("cbxMin", 1)->currentIndex(), -1);
   EXPECT_EQ(Combo("cbxMax", 1)->currentText(), QStringLiteral("4"));
   EXPECT_FALSE(Box("chkComm", 3)->isChecked());
+  // An item without "~" gives neither bound.
+  panel.SetSettingsText(QStringLiteral("R|奇号个数:3;"));
+  EXPECT_TRUE(Box("chkComm", 1)->isChecked());
+  EXPECT_EQ(Combo("cbxMin", 1)->currentIndex(), -1);
+  EXPECT_EQ(Combo("cbxMax", 1)->currentIndex(), -1);
   panel.ClearAll();
   EXPECT_TRUE(Text().isEmpty());
 }

@@ -4,6 +4,7 @@
 //   TP_OLD       only the old entry points (QelExecute, ...)
 //   TP_MISSING   names only, no execute entry
 //   TP_VERSION   the interface version to report
+//   TP_NULLTEXT  GetFilterStr answers a null pointer
 // The condition is a comma list of reds; the verdict counts them in the ticket, "NEG"
 // gives -3, "BAD" fails preparation. Every call is logged (TestCallLog).
 
@@ -84,7 +85,11 @@ QEL_PLUGIN_EXPORT int32_t TestCallBat(void) {
 #if !defined(TP_MISSING)
 QEL_PLUGIN_EXPORT const char *GetFilterStr(void) {
   Log("GetFilterStr");
+#if defined(TP_NULLTEXT)
+  return nullptr;
+#else
   return g_condition.c_str();
+#endif
 }
 QEL_PLUGIN_EXPORT void SetFilterStr(const char *condition) {
   Log("SetFilterStr");
