@@ -179,6 +179,11 @@ class TfrmMainBase : public QMainWindow {
   using TFileChooser = std::function<QString(bool save, const QString &dir,
                                              const QString &proposed, const QString &filter)>;
   static void SetFileChooser(TFileChooser chooser);
+  // A file name from the chooser (or the platform dialog); save adds defaultExt to a
+  // name without extension. Empty when cancelled.
+  static QString ChooseFileName(QWidget *owner, bool save, const QString &dir,
+                                const QString &proposed, const QString &filter,
+                                const QString &defaultExt);
   void actFileNewProjExecute();
   void actFileLoadProjExecute();
   void actFileLoadFltSetExecute();
@@ -192,6 +197,25 @@ class TfrmMainBase : public QMainWindow {
   QAction *actFileSaveFltSet = nullptr;
   QAction *actFileLoadChipSet = nullptr;
   QAction *actFileSaveChipSet = nullptr;
+
+  // Result tools over the current list (MainResultTools.cpp).
+  void BuildResultActions();
+  bool ResultListEmpty() const;
+  void actResultSortExecute(int tag);
+  void actResultRandSortExecute();
+  void actResultClearExecute();
+  void mnuCopyResultClick();
+  void actResultUnCombineExecute();
+  void actChipResultToFsExecute();
+  void actLoadResultExecute();
+  void actSaveResultExecute();
+  QAction *actResultRandSort = nullptr;
+  QAction *actResultClear = nullptr;
+  QAction *mnuCopyResult = nullptr;
+  QAction *actResultUnCombine = nullptr;
+  QAction *actChipResultToFs = nullptr;
+  QAction *actLoadResult = nullptr;
+  QAction *actSaveResult = nullptr;
 
   QCheckBox *chkTotalErr = nullptr;
   QComboBox *cbxTotalErr1 = nullptr;

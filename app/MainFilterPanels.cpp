@@ -311,6 +311,7 @@ void TfrmMainBase::BuildFilterRows() {
           &TfrmMainBase::actChipDeleteSelectExecute);
   lstResult->addAction(actChipDeleteSelect);
   lstResult->setContextMenuPolicy(Qt::ActionsContextMenu);
+  BuildResultActions();
 }
 
 int TfrmMainBase::LoadFilterPlugins() {
@@ -684,8 +685,11 @@ TfrmMainBase::TFileChooser &FileChooser() {
   return chooser;
 }
 
-QString ChooseFile(QWidget *owner, bool save, const QString &dir, const QString &proposed,
-                   const QString &filter, const QString &defaultExt) {
+}  // namespace
+
+QString TfrmMainBase::ChooseFileName(QWidget *owner, bool save, const QString &dir,
+                                     const QString &proposed, const QString &filter,
+                                     const QString &defaultExt) {
   QString name;
   if (FileChooser()) {
     name = FileChooser()(save, dir, proposed, filter);
@@ -698,6 +702,8 @@ QString ChooseFile(QWidget *owner, bool save, const QString &dir, const QString 
     name += u'.' + defaultExt;
   return name;
 }
+
+namespace {
 
 const QString kProjectFilter = QStringLiteral("投注方案文件(*.krv)");
 
@@ -716,7 +722,7 @@ void TfrmMainBase::actFileNewProjExecute() {
 
 void TfrmMainBase::actFileLoadProjExecute() {
   if (!ConfirmSaveModified()) return;
-  const QString name = ChooseFile(this, false, DefaultChipDir, QString(), kProjectFilter, QString());
+  const QString name = ChooseFileName(this, false, DefaultChipDir, QString(), kProjectFilter, QString());
   if (name.isEmpty()) return;
   if (LoadProject(name))
     ProjectModified = false;
@@ -725,7 +731,7 @@ void TfrmMainBase::actFileLoadProjExecute() {
 }
 
 void TfrmMainBase::actFileLoadFltSetExecute() {
-  const QString name = ChooseFile(this, false, QString(), QString(), kProjectFilter, QString());
+  const QString name = ChooseFileName(this, false, QString(), QString(), kProjectFilter, QString());
   if (name.isEmpty()) return;
   TWaitCursor wait;
   try {
@@ -736,7 +742,7 @@ void TfrmMainBase::actFileLoadFltSetExecute() {
 }
 
 void TfrmMainBase::actFileSaveFltSetExecute() {
-  const QString name = ChooseFile(this, true, QString(), CurIssue + QStringLiteral("过滤方案"),
+  const QString name = ChooseFileName(this, true, QString(), CurIssue + QStringLiteral("过滤方案"),
                                   kProjectFilter, QStringLiteral("krp"));
   if (name.isEmpty()) return;
   // The new file replaces the old one whole, in one step.
@@ -750,12 +756,12 @@ void TfrmMainBase::actFileSaveFltSetExecute() {
 }
 
 void TfrmMainBase::actFileLoadChipSetExecute() {
-  const QString name = ChooseFile(this, false, QString(), QString(), kProjectFilter, QString());
+  const QString name = ChooseFileName(this, false, QString(), QString(), kProjectFilter, QString());
   if (!name.isEmpty()) LoadChipSet(name);
 }
 
 void TfrmMainBase::actFileSaveChipSetExecute() {
-  const QString name = ChooseFile(this, true, QString(), CurIssue + QStringLiteral("投注方案"),
+  const QString name = ChooseFileName(this, true, QString(), CurIssue + QStringLiteral("投注方案"),
                                   kProjectFilter, QStringLiteral("krp"));
   if (!name.isEmpty() && !SaveChipSet(name))
     TShareFunc::ShowWarning(QStringLiteral("保存文件失败！\r\n") + name, this);

@@ -14,7 +14,9 @@
 #include "filter/unt_Filter_Sup.h"
 #include "tests/common/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -267,6 +269,39 @@ TEST_F(MainRoad, NoFilterTickedChangesNothing) {
   EXPECT_TRUE(TestMessages().entries.empty());
   EXPECT_EQ(FileBytes(CurTZFile), before);
   EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+}
+
+TEST_F(MainRoad, ResultTools) {
+  TfrmMain &m = Open();
+  QTemporaryDir dir;
+  QString chosen;
+  TfrmMainBase::SetFileChooser([&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.actChip->trigger();
+  // Copy rows 1 to 3: bottom row first.
+  for (int r = 0; r < 3; ++r)
+    m.lstResult->selectionModel()->select(m.ResultModel->index(r, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m.mnuCopyResult->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            m.ResultModel->Ticket(2) + QStringLiteral("\r\n") + m.ResultModel->Ticket(1) +
+                QStringLiteral("\r\n") + m.ResultModel->Ticket(0) + QStringLiteral("\r\n"));
+  // Save as text, clear (answered Yes), load back.
+  chosen = dir.filePath(QStringLiteral("r.txt"));
+  m.actSaveResult->trigger();
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注结果保存成功！"));
+  TestMessages().Answer(IDYES);
+  m.actResultClear->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("0"));
+  m.actLoadResult->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+  // Back to the selection: the union of the tickets.
+  m.SetChipCode(QStringLiteral("01 02 03 04 05 06 + 01"));
+  m.actChipResultToFs->trigger();
+  QString code;
+  m.GetChipCode(code);
+  EXPECT_EQ(code, QStringLiteral("01 02 03 04 05 06 07 + 01 02"));
+  TfrmMainBase::SetFileChooser(nullptr);
 }
 
 TEST_F(MainRoad, ProjectActions) {

@@ -1,0 +1,175 @@
+// Result tools of the main window over the current list: sort, shuffle, clear, copy,
+// expansion, restore to the selection, load and save.
+
+#include "app/MainBaseForm.h"
+
+#include "app/ResultPageModel.h"
+#include "core/unt_AChipFunc.h"
+#include "core/unt_ChipStream.h"
+#include "core/unt_Errors.h"
+#include "core/unt_LotteryVar.h"
+#include "core/unt_ShareFunc.h"
+#include "core/unt_TextFunc.h"
+#include "core/unt_UnDoList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+class TWaitCursor {
+ public:
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void TfrmMainBase::BuildResultActions() {
+  auto make = [this](QAction *&target, const char *name, const QString &caption) {
+    target = new QAction(caption, this);
+    target->setObjectName(QString::fromUtf8(name));
+    lstResult->addAction(target);
+    return target;
+  };
+  connect(make(mnuCopyResult, "mnuCopyResult", QStringLiteral("复制选中注(&C)")), &QAction::triggered,
+          this, &TfrmMainBase::mnuCopyResultClick);
+  connect(make(actResultClear, "actResultClear", QStringLiteral("全部清除")), &QAction::triggered, this,
+          &TfrmMainBase::actResultClearExecute);
+  connect(make(actResultRandSort, "actResultRandSort", QStringLiteral("乱序重排")), &QAction::triggered,
+          this, &TfrmMainBase::actResultRandSortExecute);
+  connect(make(actResultUnCombine, "actResultUnCombine", QStringLiteral("分解复式")), &QAction::triggered,
+          this, &TfrmMainBase::actResultUnCombineExecute);
+  connect(make(actChipResultToFs, "actChipResultToFs", QStringLiteral("投注结果还原")),
+          &QAction::triggered, this, &TfrmMainBase::actChipResultToFsExecute);
+  connect(make(actLoadResult, "actLoadResult", QStringLiteral("调出投注结果")), &QAction::triggered, this,
+          &TfrmMainBase::actLoadResultExecute);
+  connect(make(actSaveResult, "actSaveResult", QStringLiteral("保存投注")), &QAction::triggered, this,
+          &TfrmMainBase::actSaveResultExecute);
+  actSaveResult->setShortcut(QKeySequence(Qt::Key_F12));
+  addAction(actSaveResult);
+  struct TSortItem {
+    const char *Caption;
+    int Tag;
+  };
+  const TSortItem sorts[] = {{"按字母顺序", 1}, {"按投注注数(由小到大)", 21}, {"按投注注数(由大到小)", 22}};
+  for (const TSortItem &item : sorts) {
+    auto *a = new QAction(QString::fromUtf8(item.Caption), this);
+    a->setObjectName(QStringLiteral("actResultSort") + QString::number(item.Tag));
+    const int tag = item.Tag;
+    connect(a, &QAction::triggered, this, [this, tag] { actResultSortExecute(tag); });
+    lstResult->addAction(a);
+  }
+}
+
+bool TfrmMainBase::ResultListEmpty() const {
+  return ResultModel->rowCount() <= 1 &&
+         (ResultModel->rowCount() == 0 || TTextFunc::Trim(ResultModel->Ticket(0)).isEmpty());
+}
+
+void TfrmMainBase::actResultSortExecute(int tag) {
+  if (!CurChipStream || CurChipStream->RecordCount < 2) return;
+  TWaitCursor wait;
+  try {
+    CurChipStream->Sort(tag);
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+  ShowResultPage(QString(), 1, true);
+}
+
+void TfrmMainBase::actResultRandSortExecute() {
+  if (!CurChipStream || CurChipStream->RecordCount < 2) return;
+  try {
+    CurChipStream->Shuffle();
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+  ShowResultPage(QString(), 1, false);
+}
+
+void TfrmMainBase::actResultClearExecute() {
+  if (!CurChipStream) return;
+  if (TShareFunc::AskQuestion(QStringLiteral("确实要清除全部投注结果吗？"), MB_YESNO, this) != IDYES) return;
+  try {
+    UnDoList->SaveSnapshot();
+    CurChipStream->Clear();
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+  ShowResultPage(QString(), 1, true);
+}
+
+void TfrmMainBase::mnuCopyResultClick() {
+  if (ResultListEmpty()) return;
+  QList<int> rows;
+  for (const QModelIndex &i : lstResult->selectionModel()->selectedRows()) rows << i.row();
+  std::sort(rows.begin(), rows.end(), std::greater<int>());
+  QString text;
+  for (int r : rows) text += ResultModel->Ticket(r) + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(text);
+}
+
+void TfrmMainBase::actResultUnCombineExecute() {
+  if (!CurChipStream) return;
+  TWaitCursor wait;
+  try {
+    CurChipStream->ExpandCompounds();
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+  ShowResultPage(QString(), 1, true);
+}
+
+void TfrmMainBase::actChipResultToFsExecute() {
+  if (!CurChipStream || CurChipStream->BetCount <= 0) {
+    TShareFunc::ShowWarning(QStringLiteral("对不起，当前投注结果为空，无法执行还原操作！"), this);
+    return;
+  }
+  const QString compound = CurChipStream->UnionToCompound();
+  SetChipCode(compound);
+  QString info;
+  try {
+    TAChipFunc::DescribeText(compound, info);
+  } catch (const EQelError &) {
+  }
+  TShareFunc::ShowInfo(QStringLiteral("投注结果还原完毕，结果如下：\r\n\r\n投注复式：") + compound +
+                           QStringLiteral("\r\n投注信息：") + info,
+                       this);
+}
+
+void TfrmMainBase::actLoadResultExecute() {
+  if (!CurChipStream) return;
+  const QString name = ChooseFileName(
+      this, false, DefaultChipDir, QString(),
+      QStringLiteral("投注结果文件(*.txt);;投注结果文件(*.qef);;超级媒体文件(*.qem)"), QString());
+  if (name.isEmpty() || !QFileInfo::exists(name)) return;
+  try {
+    UnDoList->SaveSnapshot();
+    CurChipStream->LoadFromFile(name);
+  } catch (const EQelError &) {
+    TShareFunc::ShowWarning(QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"), this);
+  }
+  ShowResultPage(QString(), 1, true);
+}
+
+void TfrmMainBase::actSaveResultExecute() {
+  if (!CurChipStream || !CurChipStream->HasTickets(true)) return;
+  const QString name = ChooseFileName(
+      this, true, DefaultChipDir, CurLotInfo.LotteryName + CurIssue + QStringLiteral("投注结果"),
+      QStringLiteral("投注结果文件(*.txt);;投注结果文件(*.qef)"), QStringLiteral("txt"));
+  if (name.isEmpty()) return;
+  try {
+    CurChipStream->SaveToFile(name);
+    TShareFunc::ShowInfo(QStringLiteral("投注结果保存成功！"), this);
+  } catch (const EQelError &) {
+    TShareFunc::ShowWarning(QStringLiteral("对不起，投注结果保存失败！"), this);
+  }
+}
