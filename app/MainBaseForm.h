@@ -209,6 +209,8 @@ class TfrmMainBase : public QMainWindow {
   void actChipResultToFsExecute();
   void actLoadResultExecute();
   void actSaveResultExecute();
+  // The shrink items: tags 1-3 distance covers, 101-103 wheel covers.
+  void actResultFreeShrinkExecute(int tag);
   QAction *actResultRandSort = nullptr;
   QAction *actResultClear = nullptr;
   QAction *mnuCopyResult = nullptr;

@@ -7,7 +7,9 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_ChipStream.h"
 #include "core/unt_Errors.h"
+#include "core/unt_Chip.h"
 #include "core/unt_LotteryVar.h"
+#include "core/unt_Progress.h"
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 #include "core/unt_UnDoList.h"
@@ -54,6 +56,21 @@ void TfrmMainBase::BuildResultActions() {
   connect(make(actSaveResult, "actSaveResult", QStringLiteral("保存投注")), &QAction::triggered, this,
           &TfrmMainBase::actSaveResultExecute);
   actSaveResult->setShortcut(QKeySequence(Qt::Key_F12));
+  struct TShrinkItem {
+    const char *Name;
+    const char *Caption;
+    int Tag;
+  };
+  const TShrinkItem shrinks[] = {{"mnuPopShrink1", "中6保5缩水", 1},
+                                 {"mnuPopShrink2", "中6保4缩水", 2},
+                                 {"mnuPopShrink3", "中N保N-3缩水", 3}};
+  for (const TShrinkItem &item : shrinks) {
+    auto *a = new QAction(QString::fromUtf8(item.Caption), this);
+    a->setObjectName(QString::fromUtf8(item.Name));
+    const int tag = item.Tag;
+    connect(a, &QAction::triggered, this, [this, tag] { actResultFreeShrinkExecute(tag); });
+    lstResult->addAction(a);
+  }
   addAction(actSaveResult);
   struct TSortItem {
     const char *Caption;
@@ -158,6 +175,33 @@ void TfrmMainBase::actLoadResultExecute() {
     TShareFunc::ShowWarning(QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"), this);
   }
   ShowResultPage(QString(), 1, true);
+}
+
+void TfrmMainBase::actResultFreeShrinkExecute(int tag) {
+  if (!CurChipStream || !QFileInfo::exists(CurTZFile) || ResultListEmpty()) {
+    TShareFunc::ShowInfo(QStringLiteral("投注结果为空，请先进行投注操作！"), this);
+    return;
+  }
+  const QString before = lblResultCount->text();
+  QString message;
+  {
+    TWaitCursor wait;
+    try {
+      UnDoList->SaveSnapshot();
+      CurChipStream->ExpandCompounds();
+      QString param;
+      GetShrinkParam(tag, param);
+      const qint64 result = Chip->SpecialShrink(tag, TTextFunc::StrToIntDef(param, 0));
+      message = result < 0 ? QStringLiteral("缩水操作被用户取消！")
+                           : QStringLiteral("缩水处理前：%1 注\r\n缩水处理后：%2 注").arg(before).arg(result);
+    } catch (const EQelError &e) {
+      TProgress::Close();
+      TShareFunc::ShowWarning(e.Message(), this);
+    }
+    TProgress::Close();
+  }
+  ShowResultPage(QString(), 1, true);
+  if (ShowChipInfo && !message.isEmpty()) TShareFunc::ShowInfo(message, this);
 }
 
 void TfrmMainBase::actSaveResultExecute() {

@@ -304,6 +304,25 @@ TEST_F(MainRoad, ResultTools) {
   TfrmMainBase::SetFileChooser(nullptr);
 }
 
+TEST_F(MainRoad, ShrinkOfTheResult) {
+  TfrmMain &m = Open();
+  TestMessages().Reset();
+  m.actResultFreeShrinkExecute(1);
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注结果为空，请先进行投注操作！"));
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 08 + 01")));
+  m.actChip->trigger();
+  ASSERT_EQ(m.lblResultCount->text(), QStringLiteral("28"));
+  TestMessages().Reset();
+  m.actResultFreeShrinkExecute(1);
+  const QString after = m.lblResultCount->text();
+  EXPECT_LT(after.toInt(), 28);
+  EXPECT_GT(after.toInt(), 0);
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("缩水处理前：28 注\r\n缩水处理后：") + after + QStringLiteral(" 注"));
+  m.UnDoList->Undo();
+  m.ShowResultPage(QString(), 1, true);
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("28"));
+}
+
 TEST_F(MainRoad, ProjectActions) {
   TfrmMain &m = Open();
   QTemporaryDir dir;
