@@ -1,6 +1,7 @@
 #include "app/LotFsChipFrame.h"
 #include "core/unt_ChipStream.h"
 #include "core/unt_CurLotInit.h"
+#include "core/unt_IniFile.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
 #include "tests/app/AppTestSupport.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,28 @@ TEST(LifeCycle, CloseAndRestartKeepsThePlanAndCleansTheWorkFolder) {
   EXPECT_FALSE(ProjectModified);
   // The bet list itself starts empty.
   EXPECT_EQ(CurChipStream->RecordCount, 0);
+}
+
+TEST(LifeCycle, WithoutAutoLoadNoLastProjectIsKept) {
+  TLotteryInit::Init();
+  QFile::remove(LastProjFile);
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("AutoLoadProj"),
+                      QStringLiteral("0"));
+  int checks = 0;
+  TfrmMainBase::SetUpdateCheck([&](TfrmMainBase &) { ++checks; });
+  {
+    TMainWindowRun run({}, true);
+    ASSERT_TRUE(run.created);
+    EXPECT_TRUE(run->TimerOnce->isActive());
+    run->TimerOnceTimer();  // "autoupdate" is on by default
+    EXPECT_FALSE(run->TimerOnce->isActive());
+    EXPECT_EQ(checks, 1);
+  }
+  TfrmMainBase::SetUpdateCheck(nullptr);
+  EXPECT_FALSE(QFile::exists(LastProjFile));
+  TLotteryInit::Init();
+  SysIni->WriteString(QStringLiteral("SYSTEM"), QStringLiteral("AutoLoadProj"),
+                      QStringLiteral("1"));
 }
 
 TEST(LifeCycle, SaveQuestionClosesOnlyAfterASave) {
