@@ -4,6 +4,7 @@
 
 #include "core/unt_AChipFunc.h"
 #include "filter/unt_Filter_Factory.h"
+#include "tests/common/AllTickets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,28 +12,6 @@
 
 namespace {
 
-const TArrBinChipF &AllTickets() {
-  static const TArrBinChipF all = [] {
-    TArrBinChipF v;
-    v.reserve(17721088);
-    int r[6];
-    for (r[0] = 1; r[0] <= 28; ++r[0])
-      for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-        for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-          for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-            for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-              for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
-                for (int b = 1; b <= 16; ++b) {
-                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]), quint8(r[4]),
-                               quint8(r[5]), quint8(b)}};
-                  TBinChipF f;
-                  TAChipFunc::BChipDToBChipF(d, f);
-                  v.push_back(f);
-                }
-    return v;
-  }();
-  return all;
-}
 
 const QString kPresets = QStringLiteral(
     "R|奇号个数:2~4;R|大号个数:1~3;R|号码和值:60~160;R|尾数和值:18~38;R|最小号码:1~12;"
@@ -43,7 +22,7 @@ const QString kPresets = QStringLiteral(
 // Arg 0: the presets as the panel writes them. Arg 1: row 1 counts the blue, so no
 // verdict of a red set can be reused (for comparison).
 void BM_CommFilterAllTickets(benchmark::State &state) {
-  const TArrBinChipF &all = AllTickets();
+  const TArrBinChipF &all = AllSingleTickets();
   TFilterFactory set;
   QString cond = kPresets;
   if (state.range(0) == 1) cond.replace(0, 2, QStringLiteral("B|"));

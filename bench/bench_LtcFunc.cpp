@@ -3,6 +3,7 @@
 
 #include "core/unt_AChipFunc.h"
 #include "core/unt_LtcFunc_Base.h"
+#include "tests/common/AllTickets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,21 +19,15 @@ const Tickets &AllRedSets() {
     Tickets t;
     t.f.reserve(1107568);
     t.d.reserve(1107568);
-    int r[6];
     int k = 0;
-    for (r[0] = 1; r[0] <= 28; ++r[0])
-      for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-        for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-          for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-            for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-              for (r[5] = r[4] + 1; r[5] <= 33; ++r[5]) {
-                TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]), quint8(r[4]),
-                             quint8(r[5]), quint8(1 + k++ % 16)}};
-                TBinChipF f;
-                TAChipFunc::BChipDToBChipF(d, f);
-                t.d.push_back(d);
-                t.f.push_back(f);
-              }
+    ForEachRedSet([&](TBinChipD d) {
+      d[6] = quint8(1 + k++ % 16);
+      TBinChipF f;
+      TAChipFunc::BChipDToBChipF(d, f);
+      t.d.push_back(d);
+      t.f.push_back(f);
+      return true;
+    });
     return t;
   }();
   return all;

@@ -1,36 +1,15 @@
 // Tickets per second of the ticket-form conversions over the whole single-ticket space.
 
 #include "core/unt_AChipFunc.h"
+#include "tests/common/AllTickets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const TArrBinChipF &AllTickets() {
-  static const TArrBinChipF all = [] {
-    TArrBinChipF v;
-    v.reserve(17721088);
-    int r[6];
-    for (r[0] = 1; r[0] <= 28; ++r[0])
-      for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-        for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-          for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-            for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-              for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
-                for (int b = 1; b <= 16; ++b) {
-                  TBinChipD d{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]), quint8(r[4]),
-                               quint8(r[5]), quint8(b)}};
-                  TBinChipF f;
-                  TAChipFunc::BChipDToBChipF(d, f);
-                  v.push_back(f);
-                }
-    return v;
-  }();
-  return all;
-}
 
 void BM_BChipFToBChipD(benchmark::State &state) {
-  const TArrBinChipF &all = AllTickets();
+  const TArrBinChipF &all = AllSingleTickets();
   TBinChipD d;
   for (auto _ : state) {
     unsigned sum = 0;
@@ -45,7 +24,7 @@ void BM_BChipFToBChipD(benchmark::State &state) {
 BENCHMARK(BM_BChipFToBChipD)->Unit(benchmark::kMillisecond);
 
 void BM_BChipFToText(benchmark::State &state) {
-  const TArrBinChipF &all = AllTickets();
+  const TArrBinChipF &all = AllSingleTickets();
   QString text;
   for (auto _ : state) {
     qsizetype len = 0;
@@ -62,7 +41,7 @@ BENCHMARK(BM_BChipFToText)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_TextToBChipF(benchmark::State &state) {
   // Every single-ticket text is 22 characters; they lie side by side in one buffer, so
   // the figure is the parser's and not the heap's.
-  const TArrBinChipF &all = AllTickets();
+  const TArrBinChipF &all = AllSingleTickets();
   constexpr qsizetype kWidth = 22;
   QString buffer;
   buffer.reserve(qsizetype(all.size()) * kWidth);

@@ -37,8 +37,8 @@ inline quint64 Word(const TBinChipF &t) {
   return quint64(qFromLittleEndian<quint32>(t.data())) |
          quint64(qFromLittleEndian<quint32>(t.data() + 3)) << 24;
 }
-// Reds 1..33 and blues 1..16 within Word().
-constexpr quint64 kRedWord = 0x1ffffffffull;
+// The red bytes 0-4 and the blue bytes 5-6 within Word(); every bit of a byte counts.
+constexpr quint64 kRedWord = 0xffffffffffull;
 constexpr quint64 kBlueWord = 0xffffull << 40;
 
 // n mod d for the divisors 1..40 and the numbers 0..63: a look-up in place of a division.
@@ -525,7 +525,7 @@ void TLtcFuncBase::GetHotLineNumbers(const TArrByteArrChip &grid, const TRowColC
 // ---- Ticket comparisons ----
 
 int TLtcFuncBase::HitCount(const TBinChipF &a, const TBinChipF &b) {
-  return PopCount(Word(a) & Word(b) & (kRedWord | kBlueWord));
+  return PopCount(Word(a) & Word(b));
 }
 
 int TLtcFuncBase::CountMaskedByteHits(const TBinChipF &a, const TBinChipF &b,

@@ -418,6 +418,22 @@ TEST(Comparisons, MissLimitAndMaskedBytes) {
   EXPECT_EQ(TLtcFuncBase::CountMaskedByteHits(x, F("01 + 01"), TPosMask::All()), 2);
 }
 
+// The comparisons count bytes, not numbers: a bit of byte 4 past red 33 is a red bit too.
+TEST(Comparisons, CountEveryBitOfTheBytes) {
+  TBinChipF a = F("01 02 03 04 05 06 + 01"), b = a;
+  const TBinChipF plain = a;
+  a[4] |= 0x06;  // bits past red 33
+  b[4] |= 0x02;
+  EXPECT_EQ(TLtcFuncBase::HitCount(a, b), 8);
+  EXPECT_EQ(TLtcFuncBase::GetPrizeHitCode(a, b), 71);
+  EXPECT_EQ(TLtcFuncBase::CountRedMisses(a, b), 1);
+  EXPECT_EQ(TLtcFuncBase::CountRedMisses(a, plain), 2);
+  EXPECT_EQ(TLtcFuncBase::CountRedMissesUpTo(a, plain, 0), 1);
+  EXPECT_TRUE(TLtcFuncBase::AtMostOneMiss(a, b));
+  EXPECT_FALSE(TLtcFuncBase::AtMostOneMiss(a, plain));
+  EXPECT_FALSE(TLtcFuncBase::ChipInside(a, b));
+}
+
 TEST(Comparisons, AgreeWithNumberFormCounting) {
   std::mt19937_64 &rnd = TShareFunc::Random();
   for (int round = 0; round < 3000; ++round) {

@@ -1,6 +1,8 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_Errors.h"
 
+#include "tests/common/AllTickets.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,25 +121,21 @@ TEST_P(WholeSpace, RoundTripUnchanged) {
   TBinChipF f, g;
   TBinChipD d;
   QString text, back;
-  int r[6];
-  for (r[0] = 1; r[0] <= 28; ++r[0])
-    for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-      for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-        for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-          for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-            for (r[5] = r[4] + 1; r[5] <= 33; ++r[5]) {
-              const TBinChipD ref{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]),
-                                   quint8(r[4]), quint8(r[5]), quint8(blue)}};
-              TAChipFunc::BChipDToBChipF(ref, f);
-              TAChipFunc::BChipFToText(f, text);
-              TAChipFunc::TextToBChipF(text, g);
-              TAChipFunc::BChipFToBChipD(g, d);
-              if (d != ref) FAIL() << qPrintable(text);
-              TAChipFunc::BChipDToBChipF(d, g);
-              TAChipFunc::BChipFToText(g, back);
-              if (back != text) FAIL() << qPrintable(text);
-              ++n;
-            }
+  ForEachRedSet([&](TBinChipD ref) {
+    ref[6] = quint8(blue);
+    TAChipFunc::BChipDToBChipF(ref, f);
+    TAChipFunc::BChipFToText(f, text);
+    TAChipFunc::TextToBChipF(text, g);
+    TAChipFunc::BChipFToBChipD(g, d);
+    TAChipFunc::BChipDToBChipF(d, g);
+    TAChipFunc::BChipFToText(g, back);
+    if (d != ref || back != text) {
+      ADD_FAILURE() << qPrintable(text);
+      return false;
+    }
+    ++n;
+    return true;
+  });
   EXPECT_EQ(n, 1107568);
 }
 

@@ -1,6 +1,8 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_Errors.h"
 
+#include "tests/common/AllTickets.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -342,17 +344,12 @@ TEST(RedCombos, RankExamplesAndBadInput) {
 // The rank counts every red set in lexicographic order from 1, without gaps.
 TEST(RedCombos, RankIsLexicographicOverAllSets) {
   int expect = 0;
-  int r[6];
-  for (r[0] = 1; r[0] <= 28; ++r[0])
-    for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-      for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-        for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-          for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-            for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
-              if (TAChipFunc::GetRedComboIndex(Reds(r[0], r[1], r[2], r[3], r[4], r[5])) !=
-                  ++expect)
-                FAIL() << r[0] << " " << r[1] << " " << r[2] << " " << r[3] << " " << r[4] << " "
-                       << r[5];
+  ForEachRedSet([&](const TBinChipD &d) {
+    if (TAChipFunc::GetRedComboIndex(d) == ++expect) return true;
+    ADD_FAILURE() << int(d[0]) << " " << int(d[1]) << " " << int(d[2]) << " " << int(d[3]) << " "
+                  << int(d[4]) << " " << int(d[5]);
+    return false;
+  });
   EXPECT_EQ(expect, 1107568);
 }
 
