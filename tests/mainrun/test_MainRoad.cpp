@@ -197,6 +197,18 @@ TEST_F(MainRoad, LongConditionGoesThroughItsSpillFile) {
   ASSERT_TRUE(m.CollectFilterSettings());
   ASSERT_EQ(m.FilterSet->Count(), 1);
   EXPECT_EQ(m.FilterSet->GetFilter(0)->Condition, longText);
+  // A set whose total tolerance is off unticks the box and still selects the set's
+  // bounds (an off tolerance reads as 0 and 0).
+  set.SetTotalTolerance(false, 2, 7);
+  set.SaveToFile(file);
+  m.chkTotalErr->setChecked(true);
+  m.cbxTotalErr1->setCurrentIndex(5);
+  m.cbxTotalErr2->setCurrentIndex(6);
+  ASSERT_TRUE(m.LoadFilterSet(file));
+  EXPECT_FALSE(m.chkTotalErr->isChecked());
+  EXPECT_EQ(m.cbxTotalErr1->currentIndex(), 0);
+  EXPECT_EQ(m.cbxTotalErr2->currentIndex(), 0);
+  EXPECT_FALSE(m.cbxTotalErr1->isEnabled());
   // Clearing empties every panel.
   m.ClearAllFilters();
   EXPECT_FALSE(Find<QCheckBox>("chkSupFlt3")->isChecked());
