@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -209,6 +210,13 @@ class TfrmMainBase : public QMainWindow {
   void actChipResultToFsExecute();
   void actLoadResultExecute();
   void actSaveResultExecute();
+  // Ticket edit and add through the edit dialog (tests run it through their runner).
+  using TEditDialogRunner = std::function<bool(QDialog &dialog)>;
+  static void SetEditDialogRunner(TEditDialogRunner runner);
+  void actChipEditExecute();
+  void actChipAddExecute();
+  QAction *actChipEdit = nullptr;
+  QAction *actChipAdd = nullptr;
   // The shrink items: tags 1-3 distance covers, 101-103 wheel covers.
   void actResultFreeShrinkExecute(int tag);
   QAction *actResultRandSort = nullptr;

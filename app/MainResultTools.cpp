@@ -3,6 +3,7 @@
 
 #include "app/MainBaseForm.h"
 
+#include "app/ChipEditForm.h"
 #include "app/ResultPageModel.h"
 #include "core/unt_AChipFunc.h"
 #include "core/unt_ChipStream.h"
@@ -13,6 +14,7 @@
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 #include "core/unt_UnDoList.h"
+#include "filter/unt_FilterRun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +34,62 @@ class TWaitCursor {
   ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+TfrmMainBase::TEditDialogRunner &EditRunner() {
+  static TfrmMainBase::TEditDialogRunner runner;
+  return runner;
+}
+
+// The edit dialog with a ticket; true and the new text on OK.
+bool EditTicket(QWidget *owner, const QString &caption, const QString &ticket, QString &result) {
+  TfrmChipEdit dlg(owner);
+  dlg.setWindowTitle(caption);
+  dlg.SetCode(ticket);
+  const bool ok = EditRunner() ? EditRunner()(dlg) : dlg.exec() == QDialog::Accepted;
+  if (!ok || dlg.Cancelled) return false;
+  dlg.GetCode(result);
+  return !TTextFunc::Trim(result).isEmpty();
+}
+
 }  // namespace
+
+void TfrmMainBase::SetEditDialogRunner(TEditDialogRunner runner) { EditRunner() = std::move(runner); }
+
+void TfrmMainBase::actChipEditExecute() {
+  if (!CurChipStream) return;
+  const QModelIndex cur = lstResult->currentIndex();
+  const int row = cur.isValid() ? cur.row() : 0;
+  if (row >= ResultModel->rowCount()) return;
+  const QString ticket = ResultModel->Ticket(row);
+  if (ticket.size() <= 3) return;
+  QString text;
+  if (!EditTicket(this, QStringLiteral("投注结果编辑"), ticket, text)) return;
+  try {
+    const qint64 index = ResultModel->RecordNo(row) - 1;
+    TFilterRun::ReplaceRecord(*CurChipStream, index, text);
+    ResultModel->SetTicket(row, CurChipStream->ReadChipAt(index));
+    lblResultCount->setText(QString::number(CurChipStream->BetCount));
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+  }
+}
+
+void TfrmMainBase::actChipAddExecute() {
+  if (!CurChipStream || !CurChipStream->HasTickets(true)) return;
+  const QModelIndex cur = lstResult->currentIndex();
+  const QString ticket = cur.isValid() ? ResultModel->Ticket(cur.row()) : QString();
+  QString text;
+  if (!EditTicket(this, QStringLiteral("投注结果编辑"), ticket, text)) return;
+  const int lastPage = std::max(1, CurChipStream->PageCount());
+  try {
+    CurChipStream->Append(text);
+    CurChipStream->Flush();
+  } catch (const EQelError &e) {
+    TShareFunc::ShowWarning(e.Message(), this);
+    return;
+  }
+  ShowResultPage(QString(), lastPage, true);
+  if (ResultModel->rowCount() > 0) lstResult->selectRow(ResultModel->rowCount() - 1);
+}
 
 void TfrmMainBase::BuildResultActions() {
   auto make = [this](QAction *&target, const char *name, const QString &caption) {
@@ -41,6 +98,11 @@ void TfrmMainBase::BuildResultActions() {
     lstResult->addAction(target);
     return target;
   };
+  connect(make(actChipEdit, "actChipEdit", QStringLiteral("投注编辑(&E)")), &QAction::triggered, this,
+          &TfrmMainBase::actChipEditExecute);
+  connect(lstResult, &QTableView::doubleClicked, this, &TfrmMainBase::actChipEditExecute);
+  connect(make(actChipAdd, "actChipAdd", QStringLiteral("添加投注")), &QAction::triggered, this,
+          &TfrmMainBase::actChipAddExecute);
   connect(make(mnuCopyResult, "mnuCopyResult", QStringLiteral("复制选中注(&C)")), &QAction::triggered,
           this, &TfrmMainBase::mnuCopyResultClick);
   connect(make(actResultClear, "actResultClear", QStringLiteral("全部清除")), &QAction::triggered, this,

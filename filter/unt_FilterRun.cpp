@@ -394,3 +394,18 @@ int TFilterRun::DeleteRecords(TChipStream &List, std::vector<int> Records, TUnDo
   }
   return int(Records.size());
 }
+
+void TFilterRun::ReplaceRecord(TChipStream &List, qint64 Index, const QString &Text) {
+  TBinChipF chip;
+  TAChipFunc::TextToBChipF(Text, chip);
+  const TBinChipF old = List.ReadChipAt(Index);
+  const qint64 oldBets = TAChipFunc::GetBetCount(old);
+  const qint64 newBets = TAChipFunc::GetBetCount(chip);
+  const qint64 total = qint64(List.BetCount) - oldBets + newBets;
+  if (total > 0x7fffffff) throw EQelError(BetOverflowText());
+  List.WriteChipAt(Index, chip);
+  List.BetCount = qint32(total);
+  if (oldBets > 1) --List.CompoundCount;
+  if (newBets > 1) ++List.CompoundCount;
+  List.WriteHeader();
+}

@@ -73,4 +73,8 @@ class TFilterRun {
   // the list are ignored), taking an undo snapshot first when UnDo is given. Returns the
   // number of records deleted.
   static int DeleteRecords(TChipStream &List, std::vector<int> Records, TUnDoList *UnDo);
+  // Overwrites record Index (0-based) with the ticket Text; BetCount and CompoundCount
+  // follow the change and the header is written. Raises EConvertError for a text that
+  // is not a ticket and leaves the list as it was.
+  static void ReplaceRecord(TChipStream &List, qint64 Index, const QString &Text);
 };

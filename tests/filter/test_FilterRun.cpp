@@ -329,4 +329,23 @@ TEST_F(FilterRunTest, DeleteOnlyTheSelectedRows) {
   EXPECT_EQ(FileBytes(CurTZFile), before);
 }
 
+TEST_F(FilterRunTest, ReplaceRecordKeepsTheCounts) {
+  SetList({QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("01 02 03 04 05 07 + 01")});
+  const qint32 compounds = CurChipStream->CompoundCount;
+  TFilterRun::ReplaceRecord(*CurChipStream, 1, QStringLiteral("01 02 03 04 05 06 07 + 01 02"));
+  EXPECT_EQ(CurChipStream->BetCount, 1 + 14);
+  EXPECT_EQ(CurChipStream->CompoundCount, compounds + 1);
+  TFilterRun::ReplaceRecord(*CurChipStream, 1, QStringLiteral("02 03 04 05 06 07 + 03"));
+  EXPECT_EQ(CurChipStream->BetCount, 2);
+  EXPECT_EQ(CurChipStream->CompoundCount, compounds);
+  const QByteArray before = FileBytes(CurTZFile);
+  EXPECT_THROW(TFilterRun::ReplaceRecord(*CurChipStream, 0, QStringLiteral("xx")), EQelError);
+  EXPECT_THROW(TFilterRun::ReplaceRecord(*CurChipStream, 2, QStringLiteral("01 02 03 04 05 06 + 01")),
+               EQelError);
+  EXPECT_EQ(FileBytes(CurTZFile), before);
+  TChipStream reread(WorkDir + QStringLiteral("copy.qef"));
+  reread.RawLoad(CurTZFile);
+  EXPECT_EQ(ListTexts(reread).last(), QStringLiteral("02 03 04 05 06 07 + 03"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The main road through the main window, offscreen: pick, bet, tick common rows,
 // filter, page, undo, save the project and reload it into a fresh window.
 
+#include "app/ChipEditBaseForm.h"
 #include "app/MainForm.h"
 #include "app/ResultPageModel.h"
 #include "core/unt_ChipStream.h"
@@ -314,6 +315,29 @@ TEST_F(MainRoad, ResultTools) {
   m.GetChipCode(code);
   EXPECT_EQ(code, QStringLiteral("01 02 03 04 05 06 07 + 01 02"));
   TfrmMainBase::SetFileChooser(nullptr);
+}
+
+TEST_F(MainRoad, EditAndAddTickets) {
+  TfrmMain &m = Open();
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01")));
+  m.actChip->trigger();
+  ASSERT_EQ(m.lblResultCount->text(), QStringLiteral("7"));
+  QString next = QStringLiteral("10 11 12 13 14 15 16 + 05 06");
+  TfrmMainBase::SetEditDialogRunner([&](QDialog &d) {
+    auto &dlg = static_cast<TfrmChipEditBase &>(d);
+    dlg.SetCode(next);
+    dlg.Cancelled = false;
+    return true;
+  });
+  m.lstResult->setCurrentIndex(m.ResultModel->index(1, 1));
+  m.actChipEdit->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("20"));  // 6 singles + 14
+  EXPECT_EQ(m.ResultModel->Ticket(1), next);
+  next = QStringLiteral("20 21 22 23 24 25 + 16");
+  m.actChipAdd->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("21"));
+  EXPECT_EQ(m.ResultModel->Ticket(m.ResultModel->rowCount() - 1), next);
+  TfrmMainBase::SetEditDialogRunner(nullptr);
 }
 
 TEST_F(MainRoad, ShrinkOfTheResult) {
