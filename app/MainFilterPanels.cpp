@@ -36,8 +36,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -240,7 +240,8 @@ void TfrmMainBase::BuildFilterRows() {
   connect(chkTotalErr, &QCheckBox::clicked, this, &TfrmMainBase::chkTotalErrClick);
   connect(cbxTotalErr1, &QComboBox::currentIndexChanged, this, [] { ProjectModified = true; });
   connect(cbxTotalErr2, &QComboBox::currentIndexChanged, this, [] { ProjectModified = true; });
-  if (frmCommFlt) connect(frmCommFlt, &TfrmCommFltBase::Modified, this, [] { ProjectModified = true; });
+  if (frmCommFlt)
+    connect(frmCommFlt, &TfrmCommFltBase::Modified, this, [] { ProjectModified = true; });
   UpdateToleranceBoxes();
 
   // The filter button next to the bet button; the page buttons next to the page number.
@@ -287,10 +288,14 @@ void TfrmMainBase::BuildFilterRows() {
   const TProjectAction projectActions[] = {
       {&actFileNewProj, "actFileNewProj", "新建投注方案", &TfrmMainBase::actFileNewProjExecute},
       {&actFileLoadProj, "actFileLoadProj", "调出投注方案", &TfrmMainBase::actFileLoadProjExecute},
-      {&actFileLoadFltSet, "actFileLoadFltSet", "调出过滤设置", &TfrmMainBase::actFileLoadFltSetExecute},
-      {&actFileSaveFltSet, "actFileSaveFltSet", "保存过滤设置", &TfrmMainBase::actFileSaveFltSetExecute},
-      {&actFileLoadChipSet, "actFileLoadChipSet", "调出投注设置", &TfrmMainBase::actFileLoadChipSetExecute},
-      {&actFileSaveChipSet, "actFileSaveChipSet", "保存投注设置", &TfrmMainBase::actFileSaveChipSetExecute},
+      {&actFileLoadFltSet, "actFileLoadFltSet", "调出过滤设置",
+       &TfrmMainBase::actFileLoadFltSetExecute},
+      {&actFileSaveFltSet, "actFileSaveFltSet", "保存过滤设置",
+       &TfrmMainBase::actFileSaveFltSetExecute},
+      {&actFileLoadChipSet, "actFileLoadChipSet", "调出投注设置",
+       &TfrmMainBase::actFileLoadChipSetExecute},
+      {&actFileSaveChipSet, "actFileSaveChipSet", "保存投注设置",
+       &TfrmMainBase::actFileSaveChipSetExecute},
   };
   for (const TProjectAction &a : projectActions) {
     *a.Target = new QAction(QString::fromUtf8(a.Caption), this);
@@ -429,7 +434,8 @@ void TfrmMainBase::btnSelectFlt1Click(int tag) {
   QList<QCheckBox *> rows;
   for (QCheckBox *c : box->findChildren<QCheckBox *>()) {
     const QString n = c->objectName();
-    if ((n.startsWith(QStringLiteral("chkSupFlt")) && !n.startsWith(QStringLiteral("chkSupFltErr"))) ||
+    if ((n.startsWith(QStringLiteral("chkSupFlt")) &&
+         !n.startsWith(QStringLiteral("chkSupFltErr"))) ||
         n.startsWith(QStringLiteral("chkDllFlt")))
       if (c->isEnabled()) rows << c;
   }
@@ -467,7 +473,8 @@ bool TfrmMainBase::CollectFilterSettings() {
       if (!text.isEmpty()) {
         TFilter *f = FilterSet->CreateFilter(kCommonName);
         f->Condition = text;
-        if (auto *comm = dynamic_cast<TCommFilterBase *>(f)) frmCommFlt->GetToleranceList(comm->ToleranceList);
+        if (auto *comm = dynamic_cast<TCommFilterBase *>(f))
+          frmCommFlt->GetToleranceList(comm->ToleranceList);
       }
     }
     for (int n = 1; n <= int(kAdvancedRows.size()); ++n) {
@@ -476,7 +483,8 @@ bool TfrmMainBase::CollectFilterSettings() {
       if (!chk || !chk->isChecked() || !chk->isEnabled()) continue;
       auto *edt = findChild<QLineEdit *>(QStringLiteral("edtSupFlt") + num);
       auto *err = findChild<QCheckBox *>(QStringLiteral("chkSupFltErr") + num);
-      TFilter *f = FilterSet->CreateFilter(QString::fromUtf8(kAdvancedRows[size_t(n - 1)].DisplayName));
+      TFilter *f =
+          FilterSet->CreateFilter(QString::fromUtf8(kAdvancedRows[size_t(n - 1)].DisplayName));
       f->Condition = RowCondition(edt);
       f->Tolerant = err->isChecked() && tolOn;
     }
@@ -514,7 +522,8 @@ bool TfrmMainBase::LoadFilterSet(const QString &fileName) {
   if (frmCommFlt) {
     if (TFilter *f = FilterSet->FindFilter(kCommonName)) {
       frmCommFlt->SetSettingsText(f->Condition);
-      if (auto *comm = dynamic_cast<TCommFilterBase *>(f)) frmCommFlt->SetToleranceList(comm->ToleranceList);
+      if (auto *comm = dynamic_cast<TCommFilterBase *>(f))
+        frmCommFlt->SetToleranceList(comm->ToleranceList);
     } else {
       frmCommFlt->ClearAll();
     }
@@ -525,7 +534,8 @@ bool TfrmMainBase::LoadFilterSet(const QString &fileName) {
     chk->setChecked(has);
     edt->setEnabled(has);
     err->setChecked(has && f->Tolerant);
-    if (has) ShowRowCondition(edt, f->Condition, name);
+    if (has)
+      ShowRowCondition(edt, f->Condition, name);
     else {
       const QSignalBlocker block(edt);
       edt->clear();
@@ -580,7 +590,8 @@ void TfrmMainBase::ClearAllFilters() {
 }
 
 void TfrmMainBase::mnuClearFilterClick() {
-  if (TShareFunc::AskQuestion(QStringLiteral("确实要清空当前全部过滤条件吗？"), MB_YESNO, this) != IDYES)
+  if (TShareFunc::AskQuestion(QStringLiteral("确实要清空当前全部过滤条件吗？"), MB_YESNO, this) !=
+      IDYES)
     return;
   ClearAllFilters();
   ProjectModified = true;
@@ -600,7 +611,8 @@ void TfrmMainBase::actFilterExecute() {
 
 bool TfrmMainBase::FilterCurrentResult(QString &message) {
   message.clear();
-  const QString first = ResultModel->rowCount() > 0 ? TTextFunc::Trim(ResultModel->Ticket(0)) : QString();
+  const QString first =
+      ResultModel->rowCount() > 0 ? TTextFunc::Trim(ResultModel->Ticket(0)) : QString();
   if (!CurChipStream || !QFile::exists(CurTZFile) || first.isEmpty()) {
     message = QStringLiteral("对不起，请先进行投注操作！");
     return false;
@@ -647,7 +659,8 @@ void TfrmMainBase::actChipDeleteSelectExecute() {
   } catch (const EQelError &e) {
     TShareFunc::ShowWarning(e.Message(), this);
   }
-  ShowResultPage(QString(), std::max(1, std::min(ResultModel->Page(), CurChipStream->PageCount())), true);
+  ShowResultPage(QString(), std::max(1, std::min(ResultModel->Page(), CurChipStream->PageCount())),
+                 true);
 }
 
 // ---- projects ----
@@ -722,7 +735,8 @@ void TfrmMainBase::actFileNewProjExecute() {
 
 void TfrmMainBase::actFileLoadProjExecute() {
   if (!ConfirmSaveModified()) return;
-  const QString name = ChooseFileName(this, false, DefaultChipDir, QString(), kProjectFilter, QString());
+  const QString name =
+      ChooseFileName(this, false, DefaultChipDir, QString(), kProjectFilter, QString());
   if (name.isEmpty()) return;
   if (LoadProject(name))
     ProjectModified = false;
@@ -743,16 +757,18 @@ void TfrmMainBase::actFileLoadFltSetExecute() {
 
 void TfrmMainBase::actFileSaveFltSetExecute() {
   const QString name = ChooseFileName(this, true, QString(), CurIssue + QStringLiteral("过滤方案"),
-                                  kProjectFilter, QStringLiteral("krp"));
+                                      kProjectFilter, QStringLiteral("krp"));
   if (name.isEmpty()) return;
   // The new file replaces the old one whole, in one step.
   QTemporaryDir scratch(WorkDir + QStringLiteral("~flt"));
   const QString part = scratch.filePath(QStringLiteral("filter.krp"));
   QByteArray bytes;
   QString error;
-  if (!scratch.isValid() || !SaveFilterSet(part) || !TTextFunc::ReadFileBytes(part, bytes, &error) ||
+  if (!scratch.isValid() || !SaveFilterSet(part) ||
+      !TTextFunc::ReadFileBytes(part, bytes, &error) ||
       !TTextFunc::WriteFileAtomic(name, bytes, &error))
-    TShareFunc::ShowWarning(QStringLiteral("保存文件失败！\r\n") + name + QStringLiteral("\r\n") + error, this);
+    TShareFunc::ShowWarning(
+        QStringLiteral("保存文件失败！\r\n") + name + QStringLiteral("\r\n") + error, this);
 }
 
 void TfrmMainBase::actFileLoadChipSetExecute() {
@@ -762,7 +778,7 @@ void TfrmMainBase::actFileLoadChipSetExecute() {
 
 void TfrmMainBase::actFileSaveChipSetExecute() {
   const QString name = ChooseFileName(this, true, QString(), CurIssue + QStringLiteral("投注方案"),
-                                  kProjectFilter, QStringLiteral("krp"));
+                                      kProjectFilter, QStringLiteral("krp"));
   if (!name.isEmpty() && !SaveChipSet(name))
     TShareFunc::ShowWarning(QStringLiteral("保存文件失败！\r\n") + name, this);
 }

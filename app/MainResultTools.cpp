@@ -6,9 +6,9 @@
 #include "app/ChipEditForm.h"
 #include "app/ResultPageModel.h"
 #include "core/unt_AChipFunc.h"
+#include "core/unt_Chip.h"
 #include "core/unt_ChipStream.h"
 #include "core/unt_Errors.h"
-#include "core/unt_Chip.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_Progress.h"
 #include "core/unt_ShareFunc.h"
@@ -52,7 +52,9 @@ bool EditTicket(QWidget *owner, const QString &caption, const QString &ticket, Q
 
 }  // namespace
 
-void TfrmMainBase::SetEditDialogRunner(TEditDialogRunner runner) { EditRunner() = std::move(runner); }
+void TfrmMainBase::SetEditDialogRunner(TEditDialogRunner runner) {
+  EditRunner() = std::move(runner);
+}
 
 void TfrmMainBase::actChipEditExecute() {
   if (!CurChipStream) return;
@@ -98,25 +100,25 @@ void TfrmMainBase::BuildResultActions() {
     lstResult->addAction(target);
     return target;
   };
-  connect(make(actChipEdit, "actChipEdit", QStringLiteral("投注编辑(&E)")), &QAction::triggered, this,
-          &TfrmMainBase::actChipEditExecute);
+  connect(make(actChipEdit, "actChipEdit", QStringLiteral("投注编辑(&E)")), &QAction::triggered,
+          this, &TfrmMainBase::actChipEditExecute);
   connect(lstResult, &QTableView::doubleClicked, this, &TfrmMainBase::actChipEditExecute);
   connect(make(actChipAdd, "actChipAdd", QStringLiteral("添加投注")), &QAction::triggered, this,
           &TfrmMainBase::actChipAddExecute);
-  connect(make(mnuCopyResult, "mnuCopyResult", QStringLiteral("复制选中注(&C)")), &QAction::triggered,
-          this, &TfrmMainBase::mnuCopyResultClick);
-  connect(make(actResultClear, "actResultClear", QStringLiteral("全部清除")), &QAction::triggered, this,
-          &TfrmMainBase::actResultClearExecute);
-  connect(make(actResultRandSort, "actResultRandSort", QStringLiteral("乱序重排")), &QAction::triggered,
-          this, &TfrmMainBase::actResultRandSortExecute);
-  connect(make(actResultUnCombine, "actResultUnCombine", QStringLiteral("分解复式")), &QAction::triggered,
-          this, &TfrmMainBase::actResultUnCombineExecute);
+  connect(make(mnuCopyResult, "mnuCopyResult", QStringLiteral("复制选中注(&C)")),
+          &QAction::triggered, this, &TfrmMainBase::mnuCopyResultClick);
+  connect(make(actResultClear, "actResultClear", QStringLiteral("全部清除")), &QAction::triggered,
+          this, &TfrmMainBase::actResultClearExecute);
+  connect(make(actResultRandSort, "actResultRandSort", QStringLiteral("乱序重排")),
+          &QAction::triggered, this, &TfrmMainBase::actResultRandSortExecute);
+  connect(make(actResultUnCombine, "actResultUnCombine", QStringLiteral("分解复式")),
+          &QAction::triggered, this, &TfrmMainBase::actResultUnCombineExecute);
   connect(make(actChipResultToFs, "actChipResultToFs", QStringLiteral("投注结果还原")),
           &QAction::triggered, this, &TfrmMainBase::actChipResultToFsExecute);
-  connect(make(actLoadResult, "actLoadResult", QStringLiteral("调出投注结果")), &QAction::triggered, this,
-          &TfrmMainBase::actLoadResultExecute);
-  connect(make(actSaveResult, "actSaveResult", QStringLiteral("保存投注")), &QAction::triggered, this,
-          &TfrmMainBase::actSaveResultExecute);
+  connect(make(actLoadResult, "actLoadResult", QStringLiteral("调出投注结果")), &QAction::triggered,
+          this, &TfrmMainBase::actLoadResultExecute);
+  connect(make(actSaveResult, "actSaveResult", QStringLiteral("保存投注")), &QAction::triggered,
+          this, &TfrmMainBase::actSaveResultExecute);
   actSaveResult->setShortcut(QKeySequence(Qt::Key_F12));
   struct TShrinkItem {
     const char *Name;
@@ -138,7 +140,8 @@ void TfrmMainBase::BuildResultActions() {
     const char *Caption;
     int Tag;
   };
-  const TSortItem sorts[] = {{"按字母顺序", 1}, {"按投注注数(由小到大)", 21}, {"按投注注数(由大到小)", 22}};
+  const TSortItem sorts[] = {
+      {"按字母顺序", 1}, {"按投注注数(由小到大)", 21}, {"按投注注数(由大到小)", 22}};
   for (const TSortItem &item : sorts) {
     auto *a = new QAction(QString::fromUtf8(item.Caption), this);
     a->setObjectName(QStringLiteral("actResultSort") + QString::number(item.Tag));
@@ -176,7 +179,9 @@ void TfrmMainBase::actResultRandSortExecute() {
 
 void TfrmMainBase::actResultClearExecute() {
   if (!CurChipStream) return;
-  if (TShareFunc::AskQuestion(QStringLiteral("确实要清除全部投注结果吗？"), MB_YESNO, this) != IDYES) return;
+  if (TShareFunc::AskQuestion(QStringLiteral("确实要清除全部投注结果吗？"), MB_YESNO, this) !=
+      IDYES)
+    return;
   try {
     UnDoList->SaveSnapshot();
     CurChipStream->Clear();
@@ -234,7 +239,8 @@ void TfrmMainBase::actLoadResultExecute() {
     UnDoList->SaveSnapshot();
     CurChipStream->LoadFromFile(name);
   } catch (const EQelError &) {
-    TShareFunc::ShowWarning(QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"), this);
+    TShareFunc::ShowWarning(QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"),
+                            this);
   }
   ShowResultPage(QString(), 1, true);
 }
@@ -254,8 +260,10 @@ void TfrmMainBase::actResultFreeShrinkExecute(int tag) {
       QString param;
       GetShrinkParam(tag, param);
       const qint64 result = Chip->SpecialShrink(tag, TTextFunc::StrToIntDef(param, 0));
-      message = result < 0 ? QStringLiteral("缩水操作被用户取消！")
-                           : QStringLiteral("缩水处理前：%1 注\r\n缩水处理后：%2 注").arg(before).arg(result);
+      message =
+          result < 0
+              ? QStringLiteral("缩水操作被用户取消！")
+              : QStringLiteral("缩水处理前：%1 注\r\n缩水处理后：%2 注").arg(before).arg(result);
     } catch (const EQelError &e) {
       TProgress::Close();
       TShareFunc::ShowWarning(e.Message(), this);

@@ -89,9 +89,8 @@ class TTicketWriter {
     qToLittleEndian<qint32>(qint32(m_count), h);
     qToLittleEndian<qint32>(qint32(m_count), h + 4);
     qToLittleEndian<qint32>(ChipRecordSize, h + 8);
-    if (!m_file.seek(0) ||
-        m_file.write(reinterpret_cast<const char *>(h), ChipStreamHeaderSize) !=
-            ChipStreamHeaderSize)
+    if (!m_file.seek(0) || m_file.write(reinterpret_cast<const char *>(h), ChipStreamHeaderSize) !=
+                               ChipStreamHeaderSize)
       Failed();
   }
   [[noreturn]] void Failed() {
@@ -204,7 +203,8 @@ QString TFilterRun::SummaryText(qint64 Before, qint64 After) {
               QStringLiteral(" 注。");
   if (After <= 0)
     m += QStringLiteral("\r\n\r\n") + QStringLiteral("特别提醒：请检查您的过滤条件设置是否正确！") +
-         QStringLiteral("\r\n") + QStringLiteral("原因分析：您可以使用过滤校验功能对过滤条件进行检验！");
+         QStringLiteral("\r\n") +
+         QStringLiteral("原因分析：您可以使用过滤校验功能对过滤条件进行检验！");
   else
     m += QStringLiteral("\r\n\r\n") + QStringLiteral("特别提醒：") + QStringLiteral("\r\n") +
          QStringLiteral("使用过滤功能后将不能保证您中奖,") + QStringLiteral("\r\n") +
@@ -213,8 +213,8 @@ QString TFilterRun::SummaryText(qint64 Before, qint64 After) {
 }
 
 TFilterRunStatus TFilterRun::FilterCurrentResult(TFilterFactoryBase &Set, TChipStream &List,
-                                                 const TFilterRunParams &Params,
-                                                 QString &Message, TFilterRunCounts &Counts) {
+                                                 const TFilterRunParams &Params, QString &Message,
+                                                 TFilterRunCounts &Counts) {
   Message.clear();
   Counts = TFilterRunCounts();
   if (Params.RemakeFromPlan && Params.Plan) {
@@ -228,9 +228,8 @@ TFilterRunStatus TFilterRun::FilterCurrentResult(TFilterFactoryBase &Set, TChipS
       if (made >= 0) List.ExpandCompounds();
     }
     if (made < 0) {
-      Message = Params.Plan->ErrorText.isEmpty()
-                    ? QStringLiteral("对不起，原单处理条件设置错误！")
-                    : Params.Plan->ErrorText;
+      Message = Params.Plan->ErrorText.isEmpty() ? QStringLiteral("对不起，原单处理条件设置错误！")
+                                                 : Params.Plan->ErrorText;
       return TFilterRunStatus::PlanFailed;
     }
   }

@@ -36,10 +36,10 @@ struct TFilterRunParams {
 };
 
 struct TFilterRunCounts {
-  qint64 Before = 0;   // the list's bet count before the pass
-  qint64 Judged = 0;   // single tickets judged
-  qint64 After = 0;    // tickets kept
-  qint64 Removed = 0;  // tickets written to the removed file
+  qint64 Before = 0;      // the list's bet count before the pass
+  qint64 Judged = 0;      // single tickets judged
+  qint64 After = 0;       // tickets kept
+  qint64 Removed = 0;     // tickets written to the removed file
   bool Snapshot = false;  // an undo snapshot was taken before the pass
   double Seconds = 0;
 };

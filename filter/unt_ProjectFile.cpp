@@ -22,8 +22,7 @@ bool TProjectFile::LoadChipSet(TChipBase &Plan, const QString &FileName) {
   return true;
 }
 
-bool TProjectFile::SaveProject(TChipBase &Plan, TFilterFactoryBase &Set,
-                               const QString &FileName) {
+bool TProjectFile::SaveProject(TChipBase &Plan, TFilterFactoryBase &Set, const QString &FileName) {
   // The project is put together in a scratch folder and then replaces the file in one
   // step; no section of an older file survives.
   QTemporaryDir scratch(WorkDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/~proj")

@@ -78,15 +78,13 @@ TEST_F(FilterRunTest, CompoundKeptAndRemovedByHand) {
   EXPECT_EQ(counts.Before, 16);
   EXPECT_EQ(counts.After, 8);
   EXPECT_EQ(counts.Removed, 8);
-  EXPECT_EQ(ListTexts(),
-            (QStringList{QStringLiteral("01 02 03 04 05 07 + 01"),
-                         QStringLiteral("01 02 03 04 05 07 + 02"),
-                         QStringLiteral("01 02 03 05 06 07 + 01"),
-                         QStringLiteral("01 02 03 05 06 07 + 02"),
-                         QStringLiteral("01 03 04 05 06 07 + 01"),
-                         QStringLiteral("01 03 04 05 06 07 + 02"),
-                         QStringLiteral("01 02 03 04 05 07 + 05"),
-                         QStringLiteral("02 04 06 08 10 12 + 16")}));
+  EXPECT_EQ(
+      ListTexts(),
+      (QStringList{
+          QStringLiteral("01 02 03 04 05 07 + 01"), QStringLiteral("01 02 03 04 05 07 + 02"),
+          QStringLiteral("01 02 03 05 06 07 + 01"), QStringLiteral("01 02 03 05 06 07 + 02"),
+          QStringLiteral("01 03 04 05 06 07 + 01"), QStringLiteral("01 03 04 05 06 07 + 02"),
+          QStringLiteral("01 02 03 04 05 07 + 05"), QStringLiteral("02 04 06 08 10 12 + 16")}));
   EXPECT_EQ(CurChipStream->BetCount, 8);
   EXPECT_EQ(CurChipStream->CompoundCount, 0);
   // The removed tickets are a valid list of their own.
@@ -97,7 +95,8 @@ TEST_F(FilterRunTest, CompoundKeptAndRemovedByHand) {
   EXPECT_EQ(r.first(), QStringLiteral("01 02 03 04 05 06 + 01"));
   EXPECT_EQ(r.last(), QStringLiteral("02 03 04 05 06 07 + 02"));
   EXPECT_EQ(message, TFilterRun::SummaryText(16, 8));
-  EXPECT_TRUE(message.startsWith(QStringLiteral("过滤前为：16 注。\r\n过滤后为：8 注。\r\n\r\n特别提醒：\r\n")));
+  EXPECT_TRUE(message.startsWith(
+      QStringLiteral("过滤前为：16 注。\r\n过滤后为：8 注。\r\n\r\n特别提醒：\r\n")));
 }
 
 // The pass expands in the same order as the list's own expansion, and judges the same.
@@ -175,12 +174,11 @@ TEST_P(FilterRunChecks, StopBeforeThePass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, FilterRunChecks,
-    testing::Values(
-        CheckCase{"EmptyList", true, false, false, TFilterRunStatus::NoList,
-                  "对不起，请先进行投注操作！"},
-        CheckCase{"NoFilter", false, true, false, TFilterRunStatus::NoFilters, ""},
-        CheckCase{"PrepareFails", false, false, true, TFilterRunStatus::PrepareFailed,
-                  "过滤条件设置错误，过滤操作被取消！"}),
+    testing::Values(CheckCase{"EmptyList", true, false, false, TFilterRunStatus::NoList,
+                              "对不起，请先进行投注操作！"},
+                    CheckCase{"NoFilter", false, true, false, TFilterRunStatus::NoFilters, ""},
+                    CheckCase{"PrepareFails", false, false, true, TFilterRunStatus::PrepareFailed,
+                              "过滤条件设置错误，过滤操作被取消！"}),
     [](const testing::TestParamInfo<CheckCase> &i) { return std::string(i.param.name); });
 
 TEST_F(FilterRunTest, NothingKeptGivesTheHint) {
@@ -188,8 +186,9 @@ TEST_F(FilterRunTest, NothingKeptGivesTheHint) {
   AddOddSum();
   ASSERT_EQ(Run(), TFilterRunStatus::Done);
   EXPECT_EQ(counts.After, 0);
-  EXPECT_TRUE(message.endsWith(QStringLiteral(
-      "\r\n\r\n特别提醒：请检查您的过滤条件设置是否正确！\r\n原因分析：您可以使用过滤校验功能对过滤条件进行检验！")));
+  EXPECT_TRUE(
+      message.endsWith(QStringLiteral("\r\n\r\n特别提醒：请检查您的过滤条件设置是否正确！\r\n原因分"
+                                      "析：您可以使用过滤校验功能对过滤条件进行检验！")));
   EXPECT_EQ(CurChipStream->RecordCount, 0);
 }
 
@@ -197,8 +196,8 @@ TEST_F(FilterRunTest, NothingKeptGivesTheHint) {
 // raised mid-run: the list is byte for byte as before, the removed file reads empty.
 struct StopCase {
   const char *name;
-  int cancelAt;    // progress position that presses cancel, 0 = none
-  qint64 failAt;   // ticket on which the filter raises, 0 = none
+  int cancelAt;   // progress position that presses cancel, 0 = none
+  qint64 failAt;  // ticket on which the filter raises, 0 = none
 };
 
 class FilterRunStops : public FilterRunTest, public testing::WithParamInterface<StopCase> {};
@@ -230,14 +229,11 @@ TEST_P(FilterRunStops, ListUntouched) {
   EXPECT_FALSE(QFile::exists(WorkDir + QStringLiteral("~FltKeep.tmp")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, FilterRunStops,
-                         testing::Values(StopCase{"CancelInCompound", 1000, 0},
-                                         StopCase{"CancelNearEnd", 2500, 0},
-                                         StopCase{"ErrorInCompound", 0, 700},
-                                         StopCase{"ErrorOnLastTicket", 0, 2774}),
-                         [](const testing::TestParamInfo<StopCase> &i) {
-                           return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FilterRunStops,
+    testing::Values(StopCase{"CancelInCompound", 1000, 0}, StopCase{"CancelNearEnd", 2500, 0},
+                    StopCase{"ErrorInCompound", 0, 700}, StopCase{"ErrorOnLastTicket", 0, 2774}),
+    [](const testing::TestParamInfo<StopCase> &i) { return std::string(i.param.name); });
 
 TEST_F(FilterRunTest, UndoBringsBackTheListBeforeTheRun) {
   SetList({kCompound});
@@ -278,8 +274,8 @@ TEST(FilterRunPages, ResolvePage) {
     int pages;
     bool ok;
     int page;
-  } cases[] = {{0, "5", 2, true, 2},  {0, "0", 2, true, 1},   {1, "2", 2, true, 2},
-               {-1, "1", 2, true, 1}, {9, "x", 3, true, 3},   {-9, "7", 3, true, 1},
+  } cases[] = {{0, "5", 2, true, 2},   {0, "0", 2, true, 1}, {1, "2", 2, true, 2},
+               {-1, "1", 2, true, 1},  {9, "x", 3, true, 3}, {-9, "7", 3, true, 1},
                {0, "ab", 3, false, 0}, {1, "", 3, false, 0}, {9, "", 0, true, 1}};
   for (const Case &c : cases) {
     int page = 0;
@@ -310,7 +306,8 @@ TEST_F(FilterRunTest, PagesOfAThousand) {
 
 TEST_F(FilterRunTest, DeleteOnlyTheSelectedRows) {
   QStringList tickets;
-  for (int k = 1; k <= 8; ++k) tickets << TAChipFunc::NumberText(k) + QStringLiteral(" 20 21 22 23 24 + 01");
+  for (int k = 1; k <= 8; ++k)
+    tickets << TAChipFunc::NumberText(k) + QStringLiteral(" 20 21 22 23 24 + 01");
   SetList(tickets);
   TUnDoList undo;
   const QByteArray before = FileBytes(CurTZFile);
@@ -340,8 +337,9 @@ TEST_F(FilterRunTest, ReplaceRecordKeepsTheCounts) {
   EXPECT_EQ(CurChipStream->CompoundCount, compounds);
   const QByteArray before = FileBytes(CurTZFile);
   EXPECT_THROW(TFilterRun::ReplaceRecord(*CurChipStream, 0, QStringLiteral("xx")), EQelError);
-  EXPECT_THROW(TFilterRun::ReplaceRecord(*CurChipStream, 2, QStringLiteral("01 02 03 04 05 06 + 01")),
-               EQelError);
+  EXPECT_THROW(
+      TFilterRun::ReplaceRecord(*CurChipStream, 2, QStringLiteral("01 02 03 04 05 06 + 01")),
+      EQelError);
   EXPECT_EQ(FileBytes(CurTZFile), before);
   TChipStream reread(WorkDir + QStringLiteral("copy.qef"));
   reread.RawLoad(CurTZFile);

@@ -118,8 +118,8 @@ TEST_F(ProjectTest, FailedSaveLeavesTheOldFile) {
   ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   plan.Issue = QStringLiteral("2026150");
   const bool saved = TProjectFile::SaveProject(plan, set, file);
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
+  QFile::setPermissions(folder,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (QFileInfo(folder).isWritable() && saved) GTEST_SKIP() << "running with full rights";
   EXPECT_FALSE(saved);
   EXPECT_EQ(FileBytes(file), before);

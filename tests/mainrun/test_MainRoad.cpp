@@ -148,7 +148,8 @@ TEST_F(MainRoad, AdvancedRowsFollowTheBuiltKinds) {
   for (int n = 1; n <= 40; ++n) {
     auto *chk = m.findChild<QCheckBox *>(QStringLiteral("chkSupFlt") + QString::number(n));
     ASSERT_NE(chk, nullptr) << n;
-    const QString kind = m.findChild<QPushButton *>(QStringLiteral("btnSupFlt") + QString::number(n))->toolTip();
+    const QString kind =
+        m.findChild<QPushButton *>(QStringLiteral("btnSupFlt") + QString::number(n))->toolTip();
     EXPECT_EQ(chk->isEnabled(), TFilterFactory::IsKindBuilt(kind)) << n;
   }
   EXPECT_FALSE(Find<QCheckBox>("chkSupFlt23")->isEnabled());  // 号码等级和过滤: no such kind
@@ -288,7 +289,8 @@ TEST_F(MainRoad, ResultTools) {
   TfrmMain &m = Open();
   QTemporaryDir dir;
   QString chosen;
-  TfrmMainBase::SetFileChooser([&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  TfrmMainBase::SetFileChooser(
+      [&](bool, const QString &, const QString &, const QString &) { return chosen; });
   ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
   m.actChip->trigger();
   // Copy rows 1 to 3: bottom row first.
@@ -353,7 +355,8 @@ TEST_F(MainRoad, ShrinkOfTheResult) {
   const QString after = m.lblResultCount->text();
   EXPECT_LT(after.toInt(), 28);
   EXPECT_GT(after.toInt(), 0);
-  EXPECT_EQ(TestMessages().Last(), QStringLiteral("缩水处理前：28 注\r\n缩水处理后：") + after + QStringLiteral(" 注"));
+  EXPECT_EQ(TestMessages().Last(),
+            QStringLiteral("缩水处理前：28 注\r\n缩水处理后：") + after + QStringLiteral(" 注"));
   m.UnDoList->Undo();
   m.ShowResultPage(QString(), 1, true);
   EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("28"));
@@ -363,7 +366,8 @@ TEST_F(MainRoad, ProjectActions) {
   TfrmMain &m = Open();
   QTemporaryDir dir;
   QString chosen;
-  TfrmMainBase::SetFileChooser([&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  TfrmMainBase::SetFileChooser(
+      [&](bool, const QString &, const QString &, const QString &) { return chosen; });
   ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
   m.frmCommFlt->SetSettingsText(QStringLiteral("R|号码和值:21~24;"));
   const QString project = dir.filePath(QStringLiteral("p.krv"));
