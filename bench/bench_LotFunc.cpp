@@ -2,6 +2,7 @@
 // all-balls values per ticket, reds only and with the blue, in ns per ticket.
 
 #include "core/unt_LotFunc.h"
+#include "tests/common/AllTickets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,16 +14,13 @@ const TArrBinChipD &AllTickets() {
   static const TArrBinChipD all = [] {
     TArrBinChipD v;
     v.reserve(17721088);
-    int r[6];
-    for (r[0] = 1; r[0] <= 28; ++r[0])
-      for (r[1] = r[0] + 1; r[1] <= 29; ++r[1])
-        for (r[2] = r[1] + 1; r[2] <= 30; ++r[2])
-          for (r[3] = r[2] + 1; r[3] <= 31; ++r[3])
-            for (r[4] = r[3] + 1; r[4] <= 32; ++r[4])
-              for (r[5] = r[4] + 1; r[5] <= 33; ++r[5])
-                for (int b = 1; b <= 16; ++b)
-                  v.push_back(TBinChipD{{quint8(r[0]), quint8(r[1]), quint8(r[2]), quint8(r[3]),
-                                         quint8(r[4]), quint8(r[5]), quint8(b)}});
+    ForEachRedSet([&](TBinChipD d) {
+      for (int blue = 1; blue <= 16; ++blue) {
+        d[6] = quint8(blue);
+        v.push_back(d);
+      }
+      return true;
+    });
     return v;
   }();
   return all;

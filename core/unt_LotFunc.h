@@ -206,11 +206,18 @@ inline quint64 Lanes(const TBinChipD &c, bool withBlue) {
 // Sum of bytes that are each at most 8.
 inline int SumFlags(quint64 flags) { return int((flags * kLow) >> 56); }
 
+// Set bits of 0..255.
+inline constexpr std::array<quint8, 256> kBits8 = [] {
+  std::array<quint8, 256> a{};
+  for (int n = 1; n < 256; ++n) a[n] = quint8(a[n >> 1] + (n & 1));
+  return a;
+}();
+
+// By table: the default x86-64 target has no popcount instruction.
 inline int PopCount(quint64 x) {
-  x = x - ((x >> 1) & 0x5555555555555555ull);
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return int((x * kLow) >> 56);
+  return kBits8[x & 0xFF] + kBits8[(x >> 8) & 0xFF] + kBits8[(x >> 16) & 0xFF] +
+         kBits8[(x >> 24) & 0xFF] + kBits8[(x >> 32) & 0xFF] + kBits8[(x >> 40) & 0xFF] +
+         kBits8[(x >> 48) & 0xFF] + kBits8[x >> 56];
 }
 
 // Bit 0 of byte i set when byte i is >= 17.

@@ -1,8 +1,10 @@
 #include "filter/unt_Filter_CallBack.h"
 
+#include "core/unt_Errors.h"
 #include "core/unt_LotIssue.h"
 #include "core/unt_LotteryDef.h"
 #include "core/unt_LotteryVar.h"
+#include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
 
 #include <QByteArray>
@@ -32,6 +34,21 @@ QByteArray &LastAnswerUtf8() {
   return s;
 }
 
+// No exception may unwind through a plug-in's frames: the error is shown here and the
+// service answers as if cancelled.
+template <class F>
+bool Guarded(F &&f) {
+  try {
+    f();
+    return true;
+  } catch (const EQelError &e) {
+    TShareFunc::ShowInfo(e.Message());
+  } catch (const std::exception &e) {
+    TShareFunc::ShowInfo(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
 void CopyIssue(char (&dst)[32], const QString &issue) {
   const QByteArray b = issue.toUtf8();
   const size_t n = std::min<size_t>(sizeof dst - 1, size_t(b.size()));
@@ -51,7 +68,12 @@ void TCommCall::SetHandler(int code, THandler handler) {
 QString TCommCall::Call(int code, const QString &text, const QString &item, int n) {
   if (code < 2001 || code > 2013) return LastAnswer();
   const auto it = Handlers().constFind(code);
-  LastAnswer() = it != Handlers().constEnd() ? (*it)(text, item, n) : QString();
+  QString answer = it != Handlers().constEnd() ? (*it)(text, item, n) : QString();
+  // The two hit statistics windows are shown for their own sake and answer nothing.
+  if (code == 2001 &&
+      (text == QStringLiteral("媒体命中投注统计") || text == QStringLiteral("投注命中媒体统计")))
+    answer.clear();
+  LastAnswer() = answer;
   return LastAnswer();
 }
 
@@ -79,14 +101,20 @@ const char *CommCallFunc(int32_t code, const char *text, const void *p, int32_t 
   const QString t = text ? QString::fromUtf8(text) : QString();
   const bool withItem = (code == 2001 || code == 2002) && p;
   const QString item = withItem ? QString::fromUtf8(static_cast<const char *>(p)) : QString();
-  LastAnswerUtf8() = TCommCall::Call(code, t, item, n).toUtf8();
+  QString answer;
+  if (!Guarded([&] { answer = TCommCall::Call(code, t, item, n); })) {
+    LastAnswer().clear();
+    answer.clear();
+  }
+  LastAnswerUtf8() = answer.toUtf8();
   return LastAnswerUtf8().constData();
 }
 
 int32_t BatFltCondCallback(QelBatFltSet *set) {
   if (!set) return 0;
   TBatFltSet chosen;
-  if (!TCommCall::RunBatchDialog(chosen)) return 0;
+  bool ok = false;
+  if (!Guarded([&] { ok = TCommCall::RunBatchDialog(chosen); }) || !ok) return 0;
   set->DeleteSup = chosen.DeleteSup ? 1 : 0;
   set->OverlayRate = chosen.OverlayRate;
   CopyIssue(set->FirstIssue, chosen.FirstIssue);

@@ -27,7 +27,8 @@ class TCommCall {
   // gives an empty answer.
   static QString Call(int code, const QString &text, const QString &item = QString(), int n = 0);
 
-  // Serves the draw-history codes 2007 (issue list) and 2009 (one draw) from the database.
+  // Serves the data codes 2007 (issue list), 2008 (the current issue) and 2009 (one
+  // draw).
   static void RegisterDataCodes();
 
   // The sample dialog of the batch aides; true when the user confirmed.

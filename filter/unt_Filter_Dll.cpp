@@ -1,9 +1,9 @@
 #include "filter/unt_Filter_Dll.h"
 
 #include "core/unt_CurLotDef.h"
+#include "core/unt_CurLotInit.h"
 #include "core/unt_LotteryVar.h"
 #include "core/unt_ShareFunc.h"
-#include "core/unt_CurLotInit.h"
 #include "filter/unt_Filter_CallBack.h"
 #include "filter/unt_Filter_Factory.h"
 
@@ -61,12 +61,15 @@ bool TDllFilterBase::IsPathLoaded(const QString &path) {
 void TDllFilterBase::SetAppWindow(void *window) { g_appWindow = window; }
 
 const QelLotteryInfo &TDllFilterBase::PluginLotteryInfo() {
+  // Libraries keep the record they are given, name pointer included: the text is
+  // replaced only when the name itself changes, and never freed while they run.
   static QByteArray name;
   static QelLotteryInfo info;
-  name = CurLotInfo.LotteryName.toUtf8();
-  info = {CurLotInfo.LotteryId, name.constData(), CurLotInfo.RedCount, CurLotInfo.RedMin,
-          CurLotInfo.RedMax,    CurLotInfo.BlueCount, CurLotInfo.BlueMin, CurLotInfo.BlueMax,
-          CurLotInfo.Reserved};
+  const QByteArray now = CurLotInfo.LotteryName.toUtf8();
+  if (name.isNull() || name != now) name = now;
+  info = {CurLotInfo.LotteryId, name.constData(),   CurLotInfo.RedCount,
+          CurLotInfo.RedMin,    CurLotInfo.RedMax,  CurLotInfo.BlueCount,
+          CurLotInfo.BlueMin,   CurLotInfo.BlueMax, CurLotInfo.Reserved};
   return info;
 }
 
@@ -114,7 +117,7 @@ void TDllFilterBase::DebugBet(const QString &BetText, bool ShowAll, TDebugResult
   if (FltDebug) {
     HandOverTicket();
     const QByteArray name = Result.Name.toUtf8();
-    QelDebugResult rec{&Result, name.constData(), &SetTextCallback, &AddRowCallback,
+    QelDebugResult rec{&Result,       name.constData(), &SetTextCallback, &AddRowCallback,
                        Result.Errors, Result.SupErrors, Result.Total};
     FltDebug(&rec, BetText.toUtf8().constData(), ShowAll ? 1 : 0);
     Result.Errors = rec.Errors;
@@ -146,8 +149,8 @@ bool TDllFilterBase::ParseSettings() {
 void TDllFilterBase::GetSomeStatVal(int Index, const QString &Items, const QString &Condition_,
                                     QString &Text) {
   if (GetSomeStatValProc)
-    Text = TPluginLibrary::CopyText(GetSomeStatValProc(Index, Items.toUtf8().constData(),
-                                                       Condition_.toUtf8().constData()));
+    Text = TPluginLibrary::CopyText(
+        GetSomeStatValProc(Index, Items.toUtf8().constData(), Condition_.toUtf8().constData()));
 }
 
 TDllFilter *TDllFilter::CreateForDll(const QString &Name, const QString &Path) {
@@ -199,14 +202,14 @@ TFilter *TDllFilter::CreateInSet(const QString &Name, const QString &Path) {
     return CreateForDll(Name, path);
   }
   // Every further instance gets a module, and module-wide state, of its own. A copy that
-  // a live filter still has loaded is never overwritten: take the next free number.
+  // a live filter still has loaded is never overwritten: take the next free number (the
+  // counter itself keeps counting filters).
   const QString folder = WorkDir.isEmpty() ? TLotteryInit::WorkFolder() : WorkDir;
   QDir().mkpath(folder);
   QString copy;
-  for (;;) {
-    copy = folder + QStringLiteral("~dll%1.tmp").arg(DllUseCount);
+  for (int n = DllUseCount;; ++n) {
+    copy = folder + QStringLiteral("~dll%1.tmp").arg(n);
     if (!TDllFilterBase::IsPathLoaded(copy)) break;
-    ++DllUseCount;
   }
   QFile::remove(copy);
   QFile::copy(path, copy);  // a failed copy fails to load, with the load message

@@ -263,8 +263,9 @@ void TFilterFactoryBase::SetDllFilterCreator(TDllFilterCreator Creator) {
 }
 
 TFilter *TFilterFactoryBase::CreateDllFilter(const QString &Name, const QString &Path) {
-  const QString name = TTextFunc::Trim(Name);
-  if (TFilter *f = FindByKey(name.toLower())) return f;
+  // A plug-in filter is named by its registration key, lower-cased.
+  const QString name = TTextFunc::Trim(Name).toLower();
+  if (TFilter *f = FindByKey(name)) return f;
   TFilter *f = DllCreator() ? DllCreator()(name, Path) : nullptr;
   if (!f) f = NewPlainFilter(name);
   Add(f);
@@ -370,7 +371,7 @@ TFilter *TFilterFactory::CreateFilter(const QString &Name) {
           SysIni->ReadString(QStringLiteral("过滤插件"), k, QString()).split(QStringLiteral("&_&"));
       // An entry without its library path is treated as a name that is not registered.
       if (fields.size() >= 3 && !TTextFunc::Trim(fields.at(2)).isEmpty())
-        return CreateDllFilter(trimmed, TTextFunc::Trim(fields.at(2)));
+        return CreateDllFilter(key, TTextFunc::Trim(fields.at(2)));
       break;
     }
   }

@@ -1,5 +1,6 @@
 #include "filter/ui/DllFltManageForm.h"
 
+#include "core/ui/unt_LotControl.h"
 #include "core/unt_IniFile.h"
 #include "core/unt_ShareFunc.h"
 #include "core/unt_TextFunc.h"
@@ -27,13 +28,20 @@ TExtIniFile *Ini() { return g_ini ? g_ini : SysIni; }
 
 const QString kJoin = QStringLiteral("&_&");
 
-// A name that would corrupt the settings file or take the place of a built-in kind.
-QString RefusedNameReason(const QString &name) {
-  if (name.contains(u'\r') || name.contains(u'\n') || name.contains(u'=') || name.contains(kJoin) ||
-      name.startsWith(u'['))
+bool HasBreakOrJoin(const QString &s) {
+  return s.contains(u'\r') || s.contains(u'\n') || s.contains(kJoin);
+}
+
+// A registration that would corrupt the settings file (a break adds lines, "&_&" shifts
+// the path field) or a name that would take the place of a built-in kind.
+QString RefusedReason(const TDllFltInfo &info) {
+  const QString &name = info.Name;
+  if (HasBreakOrJoin(name) || name.contains(u'=') || name.startsWith(u'['))
     return QStringLiteral("插件名称“%1”含有不允许的字符，不能注册！").arg(name);
   if (TFilterFactory::KindNames().contains(TTextFunc::Trim(name), Qt::CaseInsensitive))
     return QStringLiteral("插件名称“%1”与内置过滤条件同名，不能注册！").arg(name);
+  if (HasBreakOrJoin(info.Version) || HasBreakOrJoin(info.Author))
+    return QStringLiteral("插件“%1”的版本号或开发商含有不允许的字符，不能注册！").arg(name);
   return {};
 }
 
@@ -89,7 +97,8 @@ TfrmDllFltManage::TfrmDllFltManage(QWidget *parent) : QDialog(parent) {
   auto *groupLayout = new QVBoxLayout(group);
   groupLayout->addLayout(gridRow);
   groupLayout->addWidget(edtDllFilename);
-  groupLayout->addWidget(new QLabel(QStringLiteral("注意：新添加的过滤插件在软件重新启动后生效。"), group));
+  groupLayout->addWidget(
+      new QLabel(QStringLiteral("注意：新添加的过滤插件在软件重新启动后生效。"), group));
 
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(btnAdd);
@@ -103,7 +112,8 @@ TfrmDllFltManage::TfrmDllFltManage(QWidget *parent) : QDialog(parent) {
   layout->addLayout(buttons);
   resize(520, 360);
 
-  connect(sgrdDllFlt, &QTableWidget::itemSelectionChanged, this, &TfrmDllFltManage::ShowSelectedPath);
+  connect(sgrdDllFlt, &QTableWidget::itemSelectionChanged, this,
+          &TfrmDllFltManage::ShowSelectedPath);
   connect(btnAdd, &QPushButton::clicked, this, &TfrmDllFltManage::ChooseAndAdd);
   connect(btnDelete, &QPushButton::clicked, this, &TfrmDllFltManage::DeleteSelected);
   connect(btnMoveUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
@@ -113,8 +123,7 @@ TfrmDllFltManage::TfrmDllFltManage(QWidget *parent) : QDialog(parent) {
     accept();
   });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-  // The help hook shows nothing in this program.
-  connect(btnHelp, &QPushButton::clicked, this, [] {});
+  connect(btnHelp, &QPushButton::clicked, this, [] { TLotControl::ShowHelp(2002); });
   SetKind(0);
 }
 
@@ -135,7 +144,8 @@ void TfrmDllFltManage::GetPlugInInfo(const QString &path, const QString &nameExp
   const QByteArray nameProc =
       (nameExport.isEmpty() ? QStringLiteral("GetFilterName") : nameExport).toLatin1();
   try {
-    if (auto f = lib.Proc<QelTextProc>(nameProc.constData())) info.Name = TPluginLibrary::CopyText(f());
+    if (auto f = lib.Proc<QelTextProc>(nameProc.constData()))
+      info.Name = TPluginLibrary::CopyText(f());
     if (auto f = lib.Proc<QelTextProc>("GetVersion")) info.Version = TPluginLibrary::CopyText(f());
     if (auto f = lib.Proc<QelTextProc>("GetAuthor")) info.Author = TPluginLibrary::CopyText(f());
     info.Path = path;
@@ -214,8 +224,7 @@ void TfrmDllFltManage::SaveList() {
         return it ? it->text() : QString();
       };
       if (TTextFunc::Trim(cell(0)).isEmpty()) continue;
-      ini->WriteString(m_section, cell(0),
-                       cell(1) + kJoin + cell(2) + kJoin + StoredPath(cell(3)));
+      ini->WriteString(m_section, cell(0), cell(1) + kJoin + cell(2) + kJoin + StoredPath(cell(3)));
     }
     ini->AutoSave = autoSave;
     if (autoSave) ini->Save();
@@ -234,7 +243,7 @@ bool TfrmDllFltManage::AddPlugin(const QString &path) {
     TShareFunc::ShowInfo(QStringLiteral("对不起，您所选择的不是正确的过滤插件文件！"));
     return false;
   }
-  const QString reason = RefusedNameReason(info.Name);
+  const QString reason = RefusedReason(info);
   if (!reason.isEmpty()) {
     TShareFunc::ShowInfo(reason);
     return false;
@@ -279,5 +288,6 @@ void TfrmDllFltManage::ShowSelectedPath() {
     return;
   }
   const QString path = TTextFunc::Trim(it->text());
-  edtDllFilename->setText(path.startsWith(u'/') || path.isEmpty() ? path : TShareFunc::AppPath(path));
+  edtDllFilename->setText(path.startsWith(u'/') || path.isEmpty() ? path
+                                                                  : TShareFunc::AppPath(path));
 }

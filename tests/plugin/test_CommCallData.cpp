@@ -13,6 +13,7 @@ class CommCallData : public DbTest {
   }
   void TearDown() override {
     TCommCall::SetHandler(2007, nullptr);
+    TCommCall::SetHandler(2008, nullptr);
     TCommCall::SetHandler(2009, nullptr);
     DbTest::TearDown();
   }

@@ -1,7 +1,8 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_CurLotDef.h"
-#include "filter/unt_Filter_CallBack.h"
+#include "core/unt_Errors.h"
 #include "core/unt_IniFile.h"
+#include "filter/unt_Filter_CallBack.h"
 #include "filter/unt_Filter_Dll.h"
 #include "filter/unt_Filter_Factory.h"
 #include "tests/common/TestSupport.h"
@@ -16,10 +17,12 @@
 namespace {
 
 QString PluginPath(const char *name) {
-  return QDir(QStringLiteral(QEL_TEST_PLUGIN_DIR)).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+  return QDir(QStringLiteral(QEL_TEST_PLUGIN_DIR))
+      .filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
 }
 
-std::unique_ptr<TDllFilter> Load(const char *name, const QString &filterName = QStringLiteral("插件")) {
+std::unique_ptr<TDllFilter> Load(const char *name,
+                                 const QString &filterName = QStringLiteral("插件")) {
   return std::unique_ptr<TDllFilter>(TDllFilter::CreateForDll(filterName, PluginPath(name)));
 }
 
@@ -49,6 +52,24 @@ TEST(PluginHost, LoadHandsOverCallBacksAndLotteryInOrder) {
             QStringLiteral("中国福利彩票双色球"));
   EXPECT_EQ(f->Module.Proc<QelPluginApiVersionProc>("TestRedMax")(), 33);
   EXPECT_TRUE(TestMessages().entries.empty());
+}
+
+TEST(PluginHost, LotteryRecordKeepsItsNineValuesAcrossLaterLoads) {
+  auto a = Load("tp_new");
+  const QelLotteryInfo *info = a->Module.Proc<const QelLotteryInfo *(*)()>("TestLotInfo")();
+  EXPECT_EQ(info->LotteryId, 51);
+  EXPECT_EQ(QString::fromUtf8(info->LotteryName), QStringLiteral("中国福利彩票双色球"));
+  EXPECT_EQ(info->RedCount, 6);
+  EXPECT_EQ(info->RedMin, 1);
+  EXPECT_EQ(info->RedMax, 33);
+  EXPECT_EQ(info->BlueCount, 1);
+  EXPECT_EQ(info->BlueMin, 1);
+  EXPECT_EQ(info->BlueMax, 16);
+  EXPECT_EQ(info->Reserved, 0);
+  // A library keeps the record it was given: later hand-overs must not free its name.
+  auto b = Load("tp_both");
+  ASSERT_TRUE(b->EditSettings());
+  EXPECT_EQ(QString::fromUtf8(info->LotteryName), QStringLiteral("中国福利彩票双色球"));
 }
 
 TEST(PluginHost, PrepareThenJudgeWithTicketHandOver) {
@@ -116,7 +137,8 @@ TEST(PluginHost, EditSettingsConfirmedAndCancelled) {
   f->Condition = QStringLiteral("01");
   ASSERT_TRUE(f->EditSettings());
   EXPECT_EQ(f->Condition, QStringLiteral("EDITED"));
-  EXPECT_TRUE(CallLog(*f).endsWith(QStringLiteral("SetCurLotInfo,SetFilterStr,FltOpen,GetFilterStr")));
+  EXPECT_TRUE(
+      CallLog(*f).endsWith(QStringLiteral("SetCurLotInfo,SetFilterStr,FltOpen,GetFilterStr")));
   f->Condition = QStringLiteral("CANCEL");
   EXPECT_FALSE(f->EditSettings());
   EXPECT_EQ(f->Condition, QStringLiteral("CANCEL"));
@@ -141,7 +163,8 @@ TEST(PluginHost, LibrariesThatCannotJudgeFailPreparation) {
     EXPECT_EQ(f->Module.IsLoaded(), c.loads) << c.plugin;
     EXPECT_EQ(f->Name, QStringLiteral("过滤插件"));
     if (!c.loads) {
-      EXPECT_EQ(TestMessages().Last(), QStringLiteral("过滤插件没有成功装入!\r\n") + PluginPath(c.plugin));
+      EXPECT_EQ(TestMessages().Last(),
+                QStringLiteral("过滤插件没有成功装入!\r\n") + PluginPath(c.plugin));
     }
     EXPECT_FALSE(f->Prepare()) << c.plugin;
     EXPECT_EQ(Verdict(*f, "01 02 03 04 05 06 + 01"), 0);
@@ -196,7 +219,8 @@ TEST(HostCallBacks, CommonCallBackByCode) {
     return QStringLiteral("2025002\r\n2025001");
   });
   TCommCall::SetHandler(2009, [](const QString &issue, const QString &, int) {
-    return issue == QStringLiteral("2025001") ? QStringLiteral("01 02 03 04 05 06 + 07") : QString();
+    return issue == QStringLiteral("2025001") ? QStringLiteral("01 02 03 04 05 06 + 07")
+                                              : QString();
   });
   EXPECT_EQ(QString::fromUtf8(call(2007, "")), QStringLiteral("2025002\r\n2025001"));
   // Outside the codes: the previous answer again.
@@ -209,13 +233,54 @@ TEST(HostCallBacks, CommonCallBackByCode) {
   TCommCall::SetHandler(2009, nullptr);
 }
 
+TEST(HostCallBacks, HitStatisticsWindowsAnswerEmpty) {
+  QStringList opened;
+  TCommCall::SetHandler(2001, [&opened](const QString &name, const QString &item, int) {
+    opened << name + u':' + item;
+    return QStringLiteral("3~9");
+  });
+  const struct {
+    QString name, answer;
+  } cases[] = {{QStringLiteral("媒体命中投注统计"), QString()},
+               {QStringLiteral("投注命中媒体统计"), QString()},
+               {QStringLiteral("号码和值过滤"), QStringLiteral("3~9")}};
+  for (const auto &c : cases) {
+    const QByteArray name = c.name.toUtf8();
+    EXPECT_EQ(QString::fromUtf8(CommCallFunc(2001, name.constData(), "项", 0)), c.answer)
+        << qPrintable(c.name);
+  }
+  EXPECT_EQ(opened.size(), 3);  // the windows were opened all the same
+  EXPECT_EQ(opened.value(0), QStringLiteral("媒体命中投注统计:项"));
+  TCommCall::SetHandler(2001, nullptr);
+}
+
+TEST(HostCallBacks, AnErrorInAServiceStaysOnTheProgramSide) {
+  auto f = Load("tp_new");
+  auto call = f->Module.Proc<const char *(*)(int32_t, const char *)>("TestCallComm");
+  auto callBat = f->Module.Proc<int32_t (*)()>("TestCallBat");
+  TCommCall::SetHandler(2003, [](const QString &, const QString &, int) -> QString {
+    throw EQelError(QStringLiteral("无法打开窗口"));
+  });
+  TestMessages().Reset();
+  EXPECT_EQ(QString::fromUtf8(call(2003, "template")), QString());
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("无法打开窗口"));
+  TCommCall::SetHandler(2003, nullptr);
+  TCommCall::SetBatchDialog(
+      [](TBatFltSet &) -> bool { throw EQelError(QStringLiteral("无样本")); });
+  TestMessages().Reset();
+  EXPECT_EQ(callBat(), 0);
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("无样本"));
+  TCommCall::SetBatchDialog(nullptr);
+}
+
 TEST(HostCallBacks, BatchCallBackFillsOnlyWhenConfirmed) {
   auto f = Load("tp_new");
   auto callBat = f->Module.Proc<int32_t (*)()>("TestCallBat");
   TCommCall::SetBatchDialog([](TBatFltSet &) { return false; });
   EXPECT_EQ(callBat(), 0);
   TCommCall::SetBatchDialog([](TBatFltSet &set) {
-    set.Codes = {QStringLiteral("01 02 03 04 05 06 + 01"), QStringLiteral("02 03 04 05 06 07 + 02")};
+    set.Codes = {QStringLiteral("01 02 03 04 05 06 + 01"),
+                 QStringLiteral("02 03 04 05 06 07 + 02")};
     set.BinCodes.resize(2);
     set.FirstIssue = QStringLiteral("2025001");
     set.LastIssue = QStringLiteral("2025010");
@@ -243,8 +308,10 @@ class PluginSet : public testing::Test {
 
 TEST_F(PluginSet, SecondInstanceLoadsItsOwnCopy) {
   TFilterFactory set;
-  auto *a = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("A"), PluginPath("tp_new")));
-  auto *b = dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("B"), PluginPath("tp_new")));
+  auto *a =
+      dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("A"), PluginPath("tp_new")));
+  auto *b =
+      dynamic_cast<TDllFilter *>(set.CreateDllFilter(QStringLiteral("B"), PluginPath("tp_new")));
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->DllPath, PluginPath("tp_new"));
   EXPECT_TRUE(b->DllPath.endsWith(QStringLiteral("/~dll2.tmp"))) << qPrintable(b->DllPath);
@@ -265,10 +332,25 @@ TEST_F(PluginSet, SecondInstanceLoadsItsOwnCopy) {
   TDllFilter::ResetDllBookkeeping();
   TFilterFactory other;
   other.CreateDllFilter(QStringLiteral("C"), PluginPath("tp_new"));
-  auto *d = dynamic_cast<TDllFilter *>(other.CreateDllFilter(QStringLiteral("D"), PluginPath("tp_new")));
+  auto *d =
+      dynamic_cast<TDllFilter *>(other.CreateDllFilter(QStringLiteral("D"), PluginPath("tp_new")));
   ASSERT_TRUE(d);
-  EXPECT_NE(d->DllPath, b->DllPath);
+  EXPECT_TRUE(d->DllPath.endsWith(QStringLiteral("/~dll3.tmp"))) << qPrintable(d->DllPath);
+  // The counter still counts the filters made since the reset.
+  EXPECT_EQ(DllUseCount, 2);
   EXPECT_EQ(QString::fromUtf8(b->GetFilterStr()), QStringLiteral("07"));
+}
+
+TEST_F(PluginSet, FilterTakesTheNameLowerCased) {
+  struct Case {
+    QString asked, name;
+  } cases[] = {{QStringLiteral(" MyPlug "), QStringLiteral("myplug")},
+               {QStringLiteral("新接口"), QStringLiteral("新接口")},
+               {QString(), QStringLiteral("过滤插件")}};
+  TFilterFactory set;
+  for (const Case &c : cases)
+    EXPECT_EQ(set.CreateDllFilter(c.asked, PluginPath("tp_new"))->Name, c.name)
+        << qPrintable(c.asked);
 }
 
 TEST_F(PluginSet, RegisteredPluginRunsAndSurvivesSaveAndReload) {
@@ -325,7 +407,8 @@ TEST(FunctionPlugin, RunAppGetsTheBetListFile) {
   EXPECT_EQ(QString::fromUtf8(log.readAll()), list + u'\n');
   TestMessages().Reset();
   EXPECT_FALSE(TPluginLibrary::RunFunctionPlugin(PluginPath("tp_new"), list, nullptr));
-  EXPECT_EQ(TestMessages().Last(), QStringLiteral("定位应用入口函数失败!\r\n") + PluginPath("tp_new"));
+  EXPECT_EQ(TestMessages().Last(),
+            QStringLiteral("定位应用入口函数失败!\r\n") + PluginPath("tp_new"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   TP_MISSING   names only, no execute entry
 //   TP_VERSION   the interface version to report
 //   TP_NULLTEXT  GetFilterStr answers a null pointer
+//   TP_VERTEXT   the version text to report
 // The condition is a comma list of reds; the verdict counts them in the ticket, "NEG"
 // gives -3, "BAD" fails preparation. Every call is logged (TestCallLog).
 
@@ -16,6 +17,9 @@
 
 #ifndef TP_VERSION
 #define TP_VERSION QEL_PLUGIN_API_VERSION
+#endif
+#ifndef TP_VERTEXT
+#define TP_VERTEXT "1.0"
 #endif
 
 namespace {
@@ -59,11 +63,12 @@ extern "C" {
 
 QEL_PLUGIN_EXPORT int32_t QelPluginApiVersion(void) { return TP_VERSION; }
 QEL_PLUGIN_EXPORT const char *GetFilterName(void) { return TP_NAME; }
-QEL_PLUGIN_EXPORT const char *GetVersion(void) { return "1.0"; }
+QEL_PLUGIN_EXPORT const char *GetVersion(void) { return TP_VERTEXT; }
 QEL_PLUGIN_EXPORT const char *GetAuthor(void) { return "测试"; }
 QEL_PLUGIN_EXPORT const char *TestCallLog(void) { return g_log.c_str(); }
 QEL_PLUGIN_EXPORT const char *TestLotteryName(void) { return g_info.LotteryName; }
 QEL_PLUGIN_EXPORT int32_t TestRedMax(void) { return g_info.RedMax; }
+QEL_PLUGIN_EXPORT const QelLotteryInfo *TestLotInfo(void) { return &g_info; }
 QEL_PLUGIN_EXPORT const char *TestText(void) { return g_text.c_str(); }
 QEL_PLUGIN_EXPORT const char *TestCallComm(int32_t code, const char *text) {
   g_text = g_comm ? g_comm(code, text, nullptr, 0) : "no call-back";

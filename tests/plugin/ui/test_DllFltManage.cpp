@@ -16,7 +16,8 @@
 namespace {
 
 QString PluginPath(const char *name) {
-  return QDir(QStringLiteral(QEL_TEST_PLUGIN_DIR)).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+  return QDir(QStringLiteral(QEL_TEST_PLUGIN_DIR))
+      .filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
 }
 
 class DllFltManage : public testing::Test {
@@ -50,7 +51,8 @@ TEST_F(DllFltManage, RegistersMovesAndRemovesWithExactSettings) {
   form.MoveSelected(-1);  // already at the top
   form.SaveList();
   const QString expected =
-      QStringLiteral("[SYSTEM]\r\na=1\r\n[过滤插件]\r\n旧接口=1.0&_&测试&_&%1\r\n新接口=1.0&_&测试&_&%2\r\n")
+      QStringLiteral(
+          "[SYSTEM]\r\na=1\r\n[过滤插件]\r\n旧接口=1.0&_&测试&_&%1\r\n新接口=1.0&_&测试&_&%2\r\n")
           .arg(PluginPath("tp_old"), PluginPath("tp_new"));
   EXPECT_EQ(FileBytes(), TTextFunc::ToAnsi(expected));
 
@@ -92,6 +94,7 @@ TEST_F(DllFltManage, RefusesWhatIsNoPluginOrWouldCorruptTheFile) {
       {"tp_version", 0, QStringLiteral("过滤插件没有成功装入!\r\n") + PluginPath("tp_version")},
       {"tp_shadow", 0, QStringLiteral("插件名称“常用过滤”与内置过滤条件同名，不能注册！")},
       {"tp_badname", 0, QStringLiteral("插件名称“a=b”含有不允许的字符，不能注册！")},
+      {"tp_badver", 0, QStringLiteral("插件“坏版本”的版本号或开发商含有不允许的字符，不能注册！")},
   };
   for (const Case &c : cases) {
     TestMessages().Reset();
