@@ -287,6 +287,7 @@ void TfrmMainBase::BuildFilterPanels() {
     tabCommFlt->layout()->addWidget(frmCommFlt);
     frmCommFlt->show();
   }
+  BuildFilterRows();
 }
 
 void TfrmMainBase::TimerOnceTimer() {
@@ -428,29 +429,9 @@ bool TfrmMainBase::LoadChipSet(const QString &fileName) {
   }
 }
 
-bool TfrmMainBase::SaveProject(const QString &fileName) {
-  // A fresh file (no section of an older one survives) that replaces the old one only
-  // once it is written whole.
-  const QString temp = fileName + QStringLiteral(".new");
-  QFile::remove(temp);
-  if (!SaveChipSet(temp)) {
-    QFile::remove(temp);
-    return false;
-  }
-  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) !=
-      0) {
-    QFile::remove(temp);
-    return false;
-  }
-  return true;
-}
+bool TfrmMainBase::SaveProject(const QString &fileName) { return SaveProjectFile(fileName); }
 
-bool TfrmMainBase::LoadProject(const QString &fileName) {
-  if (!QFile::exists(fileName)) return false;
-  const bool ok = LoadChipSet(fileName);
-  if (ok) ProjectModified = false;
-  return ok;
-}
+bool TfrmMainBase::LoadProject(const QString &fileName) { return LoadProjectFile(fileName); }
 
 bool TfrmMainBase::actFileSaveProjExecute() {
   const QString name = QFileDialog::getSaveFileName(

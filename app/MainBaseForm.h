@@ -12,6 +12,8 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -148,6 +150,91 @@ class TfrmMainBase : public QMainWindow {
   QAction *actChip = nullptr;
   QAction *actCodeInput = nullptr;
   QAction *actExit = nullptr;
+
+  // ---- filter panels, the filtering run and result pages (MainFilterPanels.cpp) ----
+  // The forty advanced rows, the plug-in rows, the tab buttons, the total tolerance,
+  // the filter button and the page buttons; run once from BuildFilterPanels.
+  void BuildFilterRows();
+  int LoadFilterPlugins();
+  bool CollectFilterSettings();
+  bool LoadFilterSet(const QString &fileName);
+  bool SaveFilterSet(const QString &fileName);
+  void ClearAllFilters();
+  void UpdateToleranceBoxes();
+  void chkTotalErrClick();
+  void chkSupFlt1Click(QCheckBox *box);
+  void edtSupFlt1Change();
+  void btnSupFlt1Click(QPushButton *button);
+  void btnSelectFlt1Click(int tag);
+  void btnCanErr1Click(int tag);
+  void mnuClearFilterClick();
+  void actFilterExecute();
+  bool FilterCurrentResult(QString &message);
+  void PageButtonClick(int tag);
+  void actChipDeleteSelectExecute();
+  // Project saved through a scratch copy and one atomic replace; false on any error.
+  bool SaveProjectFile(const QString &fileName);
+  bool LoadProjectFile(const QString &fileName);
+
+  // Project actions (the file dialogs go through the chooser; tests set their own).
+  using TFileChooser = std::function<QString(bool save, const QString &dir,
+                                             const QString &proposed, const QString &filter)>;
+  static void SetFileChooser(TFileChooser chooser);
+  // A file name from the chooser (or the platform dialog); save adds defaultExt to a
+  // name without extension. Empty when cancelled.
+  static QString ChooseFileName(QWidget *owner, bool save, const QString &dir,
+                                const QString &proposed, const QString &filter,
+                                const QString &defaultExt);
+  void actFileNewProjExecute();
+  void actFileLoadProjExecute();
+  void actFileLoadFltSetExecute();
+  void actFileSaveFltSetExecute();
+  void actFileLoadChipSetExecute();
+  void actFileSaveChipSetExecute();
+  QAction *actFileNewProj = nullptr;
+  QAction *actFileLoadProj = nullptr;
+  QAction *actFileSaveProj = nullptr;
+  QAction *actFileLoadFltSet = nullptr;
+  QAction *actFileSaveFltSet = nullptr;
+  QAction *actFileLoadChipSet = nullptr;
+  QAction *actFileSaveChipSet = nullptr;
+
+  // Result tools over the current list (MainResultTools.cpp).
+  void BuildResultActions();
+  bool ResultListEmpty() const;
+  void actResultSortExecute(int tag);
+  void actResultRandSortExecute();
+  void actResultClearExecute();
+  void mnuCopyResultClick();
+  void actResultUnCombineExecute();
+  void actChipResultToFsExecute();
+  void actLoadResultExecute();
+  void actSaveResultExecute();
+  // Ticket edit and add through the edit dialog (tests run it through their runner).
+  using TEditDialogRunner = std::function<bool(QDialog &dialog)>;
+  static void SetEditDialogRunner(TEditDialogRunner runner);
+  void actChipEditExecute();
+  void actChipAddExecute();
+  QAction *actChipEdit = nullptr;
+  QAction *actChipAdd = nullptr;
+  // The shrink items: tags 1-3 distance covers, 101-103 wheel covers.
+  void actResultFreeShrinkExecute(int tag);
+  QAction *actResultRandSort = nullptr;
+  QAction *actResultClear = nullptr;
+  QAction *mnuCopyResult = nullptr;
+  QAction *actResultUnCombine = nullptr;
+  QAction *actChipResultToFs = nullptr;
+  QAction *actLoadResult = nullptr;
+  QAction *actSaveResult = nullptr;
+
+  QCheckBox *chkTotalErr = nullptr;
+  QComboBox *cbxTotalErr1 = nullptr;
+  QComboBox *cbxTotalErr2 = nullptr;
+  QLabel *lblTotalErr = nullptr;
+  QAction *actFilter = nullptr;
+  QAction *actChipDeleteSelect = nullptr;
+  QPushButton *btnFilter = nullptr;
+  int DllRowCount = 0;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -1,0 +1,408 @@
+// The main road through the main window, offscreen: pick, bet, tick common rows,
+// filter, page, undo, save the project and reload it into a fresh window.
+
+#include "app/ChipEditBaseForm.h"
+#include "app/MainForm.h"
+#include "app/ResultPageModel.h"
+#include "core/unt_ChipStream.h"
+#include "core/unt_IniFile.h"
+#include "core/unt_LotteryVar.h"
+#include "core/unt_TextFunc.h"
+#include "core/unt_UnDoList.h"
+#include "filter/ui/CommFltFrame.h"
+#include "filter/unt_FilterRun.h"
+#include "filter/unt_Filter_Factory.h"
+#include "filter/unt_Filter_Sup.h"
+#include "tests/common/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Stands in for a kind that is not built yet: removes every ticket holding red 07.
+class TNoSevenFilter : public TSupFilter {
+ public:
+  TNoSevenFilter() { Name = QStringLiteral("号码和值过滤"); }
+  void CountViolations(const QString &, int &Errors, int &SupErrors) override {
+    Errors = (CurChipF[0] & 0x40) ? 1 : 0;
+    SupErrors = 0;
+  }
+};
+TFilter *NewNoSeven() { return new TNoSevenFilter(); }
+
+QByteArray FileBytes(const QString &path) {
+  QByteArray b;
+  TTextFunc::ReadFileBytes(path, b);
+  return b;
+}
+
+class MainRoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestMessages().Reset();
+    TestProgress().Reset();
+    TFilterFactory::RegisterKind(QStringLiteral("号码和值过滤"), &NewNoSeven);
+  }
+  void TearDown() override {
+    w.reset();
+    TFilterFactory::UnregisterKind(QStringLiteral("号码和值过滤"));
+  }
+  TfrmMain &Open() {
+    w.reset();
+    w = std::make_unique<TfrmMain>();
+    EXPECT_TRUE(w->FormCreate());
+    w->show();
+    return *w;
+  }
+  template <typename T>
+  T *Find(const char *name) {
+    return w->findChild<T *>(QString::fromUtf8(name));
+  }
+  QStringList Page() const {
+    QStringList t;
+    for (int r = 0; r < w->ResultModel->rowCount(); ++r) t << w->ResultModel->Ticket(r);
+    return t;
+  }
+  std::unique_ptr<TfrmMain> w;
+};
+
+TEST_F(MainRoad, PickBetFilterUndoSaveReload) {
+  TfrmMain &m = Open();
+  // Pick 7 reds and 2 blues; the default method makes all 14 single tickets.
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.actChip->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+
+  // Common row: red sum 21..24 keeps the combinations without 01, 02 or 03 (x = 4..7).
+  m.frmCommFlt->SetSettingsText(QStringLiteral("R|号码和值:21~24;"));
+  QString text;
+  m.frmCommFlt->GetSettingsText(text);
+  ASSERT_EQ(text, QStringLiteral("R|号码和值:21~24;"));
+  TestMessages().Reset();
+  m.actFilter->trigger();
+  ASSERT_FALSE(TestMessages().entries.empty());
+  EXPECT_EQ(TestMessages().Last(), TFilterRun::SummaryText(14, 8));
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("8"));
+  EXPECT_EQ(m.lblTotalPage->text(), QStringLiteral("1"));
+  const QStringList page = Page();
+  ASSERT_EQ(page.size(), 8);
+  EXPECT_EQ(page.first(), QStringLiteral("01 02 03 04 05 06 + 01"));
+  EXPECT_EQ(page.last(), QStringLiteral("01 02 03 05 06 07 + 02"));
+  EXPECT_EQ(w->ResultModel->RecordNo(0), 1);
+  const QByteArray filtered = FileBytes(CurTZFile);
+  TChipStream removed(FltTZFile);
+  EXPECT_EQ(removed.RecordCount, 6);
+
+  // Undo brings back the 14 tickets of the bet.
+  ASSERT_TRUE(m.UnDoList->CanUndo());
+  m.UnDoList->Undo();
+  m.ShowResultPage(QString(), 1, true);
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+
+  // Save the project, reload it into a fresh window: same panels, and the filter run
+  // there gives the same list.
+  QTemporaryDir dir;
+  const QString project = dir.filePath(QStringLiteral("road.krv"));
+  Find<QCheckBox>("chkTotalErr")->click();
+  Find<QComboBox>("cbxTotalErr2")->setCurrentIndex(0);
+  ASSERT_TRUE(m.SaveProject(project));
+  const QByteArray saved = FileBytes(project);
+  ProjectModified = true;
+  Open();
+  TfrmMain &m2 = *w;
+  ASSERT_TRUE(m2.LoadProject(project));
+  EXPECT_FALSE(ProjectModified);
+  QString compound;
+  m2.GetChipCode(compound);
+  EXPECT_EQ(compound, QStringLiteral("01 02 03 04 05 06 07 + 01 02"));
+  m2.frmCommFlt->GetSettingsText(text);
+  EXPECT_EQ(text, QStringLiteral("R|号码和值:21~24;"));
+  EXPECT_TRUE(m2.chkTotalErr->isChecked());
+  EXPECT_EQ(m2.cbxTotalErr1->currentIndex(), 0);
+  EXPECT_EQ(m2.cbxTotalErr2->currentIndex(), 0);
+  TestMessages().Reset();
+  m2.actFilter->trigger();
+  EXPECT_EQ(TestMessages().Last(), TFilterRun::SummaryText(14, 8));
+  EXPECT_EQ(FileBytes(CurTZFile), filtered);
+  // Saving the reloaded panels gives the same file.
+  const QString again = dir.filePath(QStringLiteral("again.krv"));
+  ASSERT_TRUE(m2.SaveProject(again));
+  EXPECT_EQ(FileBytes(again), saved);
+}
+
+TEST_F(MainRoad, AdvancedRowsFollowTheBuiltKinds) {
+  TfrmMain &m = Open();
+  for (int n = 1; n <= 40; ++n) {
+    auto *chk = m.findChild<QCheckBox *>(QStringLiteral("chkSupFlt") + QString::number(n));
+    ASSERT_NE(chk, nullptr) << n;
+    const QString kind =
+        m.findChild<QPushButton *>(QStringLiteral("btnSupFlt") + QString::number(n))->toolTip();
+    EXPECT_EQ(chk->isEnabled(), TFilterFactory::IsKindBuilt(kind)) << n;
+  }
+  EXPECT_FALSE(Find<QCheckBox>("chkSupFlt23")->isEnabled());  // 号码等级和过滤: no such kind
+  EXPECT_EQ(m.cbxTotalErr1->count(), 57 + m.DllRowCount);
+
+  // Row 3 with the stand-in kind: ticking enables its edit; its tolerance box waits for
+  // the total tolerance.
+  auto *chk3 = Find<QCheckBox>("chkSupFlt3");
+  ASSERT_TRUE(chk3->isEnabled());
+  chk3->click();
+  EXPECT_TRUE(Find<QLineEdit>("edtSupFlt3")->isEnabled());
+  EXPECT_FALSE(Find<QCheckBox>("chkSupFltErr3")->isEnabled());
+  m.chkTotalErr->click();
+  EXPECT_TRUE(Find<QCheckBox>("chkSupFltErr3")->isEnabled());
+  // A disabled row cannot be ticked into a run.
+  Find<QCheckBox>("chkSupFlt23")->setChecked(true);
+  Find<QLineEdit>("edtSupFlt3")->setText(QStringLiteral("A"));
+  ASSERT_TRUE(m.CollectFilterSettings());
+  ASSERT_EQ(m.FilterSet->Count(), 1);
+  EXPECT_EQ(m.FilterSet->GetFilter(0)->Name, QStringLiteral("号码和值过滤"));
+
+  // Bet and filter with the row: the combinations holding 07 go.
+  m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01"));
+  m.chkTotalErr->click();
+  m.actFilter->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("1"));
+  EXPECT_EQ(Page(), (QStringList{QStringLiteral("01 02 03 04 05 06 + 01")}));
+
+  // "选择" on 高级A unticks all rows when the first one is ticked... here the first
+  // enabled row is row 3 (ticked): all go off.
+  m.btnSelectFlt1Click(1);
+  EXPECT_FALSE(chk3->isChecked());
+}
+
+TEST_F(MainRoad, LongConditionGoesThroughItsSpillFile) {
+  TfrmMain &m = Open();
+  const QString longText = QString(2500, u'A');
+  TFilterFactory set;
+  set.CreateFilter(QStringLiteral("号码和值过滤"))->Condition = longText;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("flt.krp"));
+  set.SaveToFile(file);
+  ASSERT_TRUE(m.LoadFilterSet(file));
+  auto *edt = Find<QLineEdit>("edtSupFlt3");
+  EXPECT_TRUE(Find<QCheckBox>("chkSupFlt3")->isChecked());
+  EXPECT_EQ(edt->text(), TFilterFactoryBase::SpillFilePath(QStringLiteral("号码和值过滤")));
+  ASSERT_TRUE(m.CollectFilterSettings());
+  ASSERT_EQ(m.FilterSet->Count(), 1);
+  EXPECT_EQ(m.FilterSet->GetFilter(0)->Condition, longText);
+  // A set whose total tolerance is off unticks the box and still selects the set's
+  // bounds (an off tolerance reads as 0 and 0).
+  set.SetTotalTolerance(false, 2, 7);
+  set.SaveToFile(file);
+  m.chkTotalErr->setChecked(true);
+  m.cbxTotalErr1->setCurrentIndex(5);
+  m.cbxTotalErr2->setCurrentIndex(6);
+  ASSERT_TRUE(m.LoadFilterSet(file));
+  EXPECT_FALSE(m.chkTotalErr->isChecked());
+  EXPECT_EQ(m.cbxTotalErr1->currentIndex(), 0);
+  EXPECT_EQ(m.cbxTotalErr2->currentIndex(), 0);
+  EXPECT_FALSE(m.cbxTotalErr1->isEnabled());
+  // Clearing empties every panel.
+  m.ClearAllFilters();
+  EXPECT_FALSE(Find<QCheckBox>("chkSupFlt3")->isChecked());
+  EXPECT_TRUE(edt->text().isEmpty());
+}
+
+TEST_F(MainRoad, PagingAndDeletingSelectedRows) {
+  TfrmMain &m = Open();
+  // 10 reds, 6 blues: 1260 tickets, two pages.
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 08 09 10 + 01 02 03 04 05 06")));
+  m.actChip->trigger();
+  ASSERT_EQ(m.lblResultCount->text(), QStringLiteral("1260"));
+  EXPECT_EQ(m.lblTotalPage->text(), QStringLiteral("2"));
+  m.edtCurPage->setText(QStringLiteral("5"));
+  m.PageButtonClick(0);
+  EXPECT_EQ(m.edtCurPage->text(), QStringLiteral("2"));
+  EXPECT_EQ(m.ResultModel->rowCount(), 260);
+  m.PageButtonClick(-9);
+  EXPECT_EQ(m.edtCurPage->text(), QStringLiteral("1"));
+  m.PageButtonClick(1);
+  EXPECT_EQ(m.edtCurPage->text(), QStringLiteral("2"));
+  // Rows 3 and 5 of page 1 selected (not 4): only they go.
+  m.PageButtonClick(-9);
+  const QString t4 = m.ResultModel->Ticket(3);
+  m.lstResult->clearSelection();
+  m.lstResult->selectionModel()->select(m.ResultModel->index(2, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m.lstResult->selectionModel()->select(m.ResultModel->index(4, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m.actChipDeleteSelect->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("1258"));
+  EXPECT_EQ(m.ResultModel->Ticket(2), t4);
+}
+
+TEST_F(MainRoad, PluginRowsFromTheSettings) {
+  w = std::make_unique<TfrmMain>();
+  ASSERT_TRUE(w->FormCreate());
+  const QString sec = QStringLiteral("过滤插件");
+  SysIni->WriteString(sec, QStringLiteral("插件甲"), QStringLiteral("1.0&_&作者&_&plugins/a.so"));
+  SysIni->WriteString(sec, QStringLiteral("插件乙"), QStringLiteral("1.0&_&作者&_&/opt/b.so"));
+  SysIni->WriteString(sec, QStringLiteral("插件丙"), QStringLiteral("broken"));
+  SysIni->WriteString(sec, QStringLiteral("插件丁"), QStringLiteral("1.0&_&作者&_&d.so"));
+  w->show();
+  TfrmMain &m = *w;
+  // The broken entry ends the rows.
+  EXPECT_EQ(m.DllRowCount, 2);
+  EXPECT_EQ(m.cbxTotalErr1->count(), 59);
+  EXPECT_EQ(m.cbxTotalErr2->itemText(58), QStringLiteral("58"));
+  auto *chk = Find<QCheckBox>("chkDllFlt1");
+  ASSERT_NE(chk, nullptr);
+  EXPECT_EQ(chk->text(), QStringLiteral("插件乙"));
+  EXPECT_EQ(Find<QPushButton>("btnDllFlt1")->toolTip(), QStringLiteral("插件乙&_&/opt/b.so"));
+  EXPECT_TRUE(Find<QPushButton>("btnDllFlt0")->toolTip().endsWith(QStringLiteral("plugins/a.so")));
+  EXPECT_EQ(Find<QCheckBox>("chkDllFlt2"), nullptr);
+  chk->click();
+  EXPECT_TRUE(Find<QLineEdit>("edtDllFlt1")->isEnabled());
+  EXPECT_FALSE(Find<QCheckBox>("chkDllError1")->isEnabled());
+  m.chkTotalErr->click();
+  EXPECT_TRUE(Find<QCheckBox>("chkDllError1")->isEnabled());
+  SysIni->EraseSection(sec);
+}
+
+TEST_F(MainRoad, NoFilterTickedChangesNothing) {
+  TfrmMain &m = Open();
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.actChip->trigger();
+  const QByteArray before = FileBytes(CurTZFile);
+  TestMessages().Reset();
+  m.actFilter->trigger();
+  EXPECT_TRUE(TestMessages().entries.empty());
+  EXPECT_EQ(FileBytes(CurTZFile), before);
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+}
+
+TEST_F(MainRoad, ResultTools) {
+  TfrmMain &m = Open();
+  QTemporaryDir dir;
+  QString chosen;
+  TfrmMainBase::SetFileChooser(
+      [&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.actChip->trigger();
+  // Copy rows 1 to 3: bottom row first.
+  for (int r = 0; r < 3; ++r)
+    m.lstResult->selectionModel()->select(m.ResultModel->index(r, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m.mnuCopyResult->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            m.ResultModel->Ticket(2) + QStringLiteral("\r\n") + m.ResultModel->Ticket(1) +
+                QStringLiteral("\r\n") + m.ResultModel->Ticket(0) + QStringLiteral("\r\n"));
+  // Save as text, clear (answered Yes), load back.
+  chosen = dir.filePath(QStringLiteral("r.txt"));
+  m.actSaveResult->trigger();
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注结果保存成功！"));
+  TestMessages().Answer(IDYES);
+  m.actResultClear->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("0"));
+  m.actLoadResult->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("14"));
+  // Back to the selection: the union of the tickets.
+  m.SetChipCode(QStringLiteral("01 02 03 04 05 06 + 01"));
+  m.actChipResultToFs->trigger();
+  QString code;
+  m.GetChipCode(code);
+  EXPECT_EQ(code, QStringLiteral("01 02 03 04 05 06 07 + 01 02"));
+  TfrmMainBase::SetFileChooser(nullptr);
+}
+
+TEST_F(MainRoad, EditAndAddTickets) {
+  TfrmMain &m = Open();
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01")));
+  m.actChip->trigger();
+  ASSERT_EQ(m.lblResultCount->text(), QStringLiteral("7"));
+  QString next = QStringLiteral("10 11 12 13 14 15 16 + 05 06");
+  TfrmMainBase::SetEditDialogRunner([&](QDialog &d) {
+    auto &dlg = static_cast<TfrmChipEditBase &>(d);
+    dlg.SetCode(next);
+    dlg.Cancelled = false;
+    return true;
+  });
+  m.lstResult->setCurrentIndex(m.ResultModel->index(1, 1));
+  m.actChipEdit->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("20"));  // 6 singles + 14
+  EXPECT_EQ(m.ResultModel->Ticket(1), next);
+  next = QStringLiteral("20 21 22 23 24 25 + 16");
+  m.actChipAdd->trigger();
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("21"));
+  EXPECT_EQ(m.ResultModel->Ticket(m.ResultModel->rowCount() - 1), next);
+  TfrmMainBase::SetEditDialogRunner(nullptr);
+}
+
+TEST_F(MainRoad, ShrinkOfTheResult) {
+  TfrmMain &m = Open();
+  TestMessages().Reset();
+  m.actResultFreeShrinkExecute(1);
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注结果为空，请先进行投注操作！"));
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 08 + 01")));
+  m.actChip->trigger();
+  ASSERT_EQ(m.lblResultCount->text(), QStringLiteral("28"));
+  TestMessages().Reset();
+  m.actResultFreeShrinkExecute(1);
+  const QString after = m.lblResultCount->text();
+  EXPECT_LT(after.toInt(), 28);
+  EXPECT_GT(after.toInt(), 0);
+  EXPECT_EQ(TestMessages().Last(),
+            QStringLiteral("缩水处理前：28 注\r\n缩水处理后：") + after + QStringLiteral(" 注"));
+  m.UnDoList->Undo();
+  m.ShowResultPage(QString(), 1, true);
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("28"));
+}
+
+TEST_F(MainRoad, ProjectActions) {
+  TfrmMain &m = Open();
+  QTemporaryDir dir;
+  QString chosen;
+  TfrmMainBase::SetFileChooser(
+      [&](bool, const QString &, const QString &, const QString &) { return chosen; });
+  ASSERT_TRUE(m.SetChipCode(QStringLiteral("01 02 03 04 05 06 07 + 01 02")));
+  m.frmCommFlt->SetSettingsText(QStringLiteral("R|号码和值:21~24;"));
+  const QString project = dir.filePath(QStringLiteral("p.krv"));
+  ASSERT_TRUE(m.SaveProject(project));
+  EXPECT_FALSE(m.SaveProject(dir.filePath(QStringLiteral("no/such/p.krv"))));
+
+  // The filter set alone over the project replaces the whole file: the plan is gone.
+  chosen = project;
+  m.actFileSaveFltSet->trigger();
+  QString text = TTextFunc::FromAnsi(FileBytes(project));
+  EXPECT_FALSE(text.contains(QStringLiteral("[投注]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("[过滤]")));
+  // The plan alone keeps the filter sections.
+  m.actFileSaveChipSet->trigger();
+  text = TTextFunc::FromAnsi(FileBytes(project));
+  EXPECT_TRUE(text.contains(QStringLiteral("[投注]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("[过滤]")));
+
+  // New project: panels cleared, the list stays, nothing counts as modified.
+  ProjectModified = false;
+  m.actFileNewProj->trigger();
+  m.frmCommFlt->GetSettingsText(text);
+  EXPECT_TRUE(text.isEmpty());
+  EXPECT_EQ(m.lblResultCount->text(), QStringLiteral("0"));
+  EXPECT_FALSE(ProjectModified);
+
+  // Loading it back; a file that is not there gives the warning.
+  m.actFileLoadProj->trigger();
+  m.frmCommFlt->GetSettingsText(text);
+  EXPECT_EQ(text, QStringLiteral("R|号码和值:21~24;"));
+  TestMessages().Reset();
+  chosen = dir.filePath(QStringLiteral("missing.krv"));
+  m.actFileLoadProj->trigger();
+  EXPECT_EQ(TestMessages().Last(), QStringLiteral("投注方案调出失败，请检查文件是否正确！"));
+  TfrmMainBase::SetFileChooser(nullptr);
+}
+
+}  // namespace
