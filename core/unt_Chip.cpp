@@ -616,13 +616,13 @@ qint64 TChip::ShrinkByWheelCover(int type) {
   return s.BetCount;
 }
 
-void TChip::RandomPick(const QString &spec, QString &text) {
+void TChip::RandomPick(const QString &pick, QString &text) {
   text.clear();
-  const qsizetype comma = spec.indexOf(u',');
+  const qsizetype comma = pick.indexOf(u',');
   if (comma < 0) return;
   int m = 0, n = 0;
-  if (!TTextFunc::TryStrToInt(TTextFunc::Trim(spec.left(comma)), m) ||
-      !TTextFunc::TryStrToInt(TTextFunc::Trim(spec.mid(comma + 1, 100)), n))
+  if (!TTextFunc::TryStrToInt(TTextFunc::Trim(pick.left(comma)), m) ||
+      !TTextFunc::TryStrToInt(TTextFunc::Trim(pick.mid(comma + 1, 100)), n))
     return;
   if (m < 1 || m > 99 || n < 1) return;
   n = std::min(n, m);

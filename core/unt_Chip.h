@@ -32,8 +32,8 @@ class TChip : public TChipBase {
   // the new bet count, -1 when the user cancelled (the list is then unchanged).
   qint64 SpecialShrink(int kind, int param) override;
 
-  // Spec "M,N": N distinct numbers of 1..M in draw order, two digits, blank-separated.
-  static void RandomPick(const QString &spec, QString &text);
+  // Pick "M,N": N distinct numbers of 1..M in draw order, two digits, blank-separated.
+  static void RandomPick(const QString &pick, QString &text);
 
   // Every RedCount-combination of Pool holding Min..Max of Bankers.
   qint64 BankerCombine(const QString &pool, const QString &bankers, int min, int max);

@@ -68,22 +68,22 @@ TfrmCommFltBase::TfrmCommFltBase(QWidget *parent) : QFrame(parent) {
   FGrid->setVerticalSpacing(2);
   outer->addLayout(FGrid);
   for (int i = 1; i <= RowCount; ++i) {
-    const TRowSpec &spec = kRows[i - 1];
-    const QString name = QString::fromUtf16(spec.name);
+    const TRowSpec &row = kRows[i - 1];
+    const QString name = QString::fromUtf16(row.name);
     const int r = i - 1;
     auto *chk = new QCheckBox(this);
     chk->setObjectName(QStringLiteral("chkComm%1").arg(i));
     chk->setToolTip(name);
     auto *cbxMin = new QComboBox(this);
     cbxMin->setObjectName(QStringLiteral("cbxMin%1").arg(i));
-    FillRangeCombo(cbxMin, spec.minFrom, spec.presetMin, spec.minTo);
+    FillRangeCombo(cbxMin, row.minFrom, row.presetMin, row.minTo);
     auto *lbl = new QLabel(this);
     lbl->setObjectName(QStringLiteral("lblCommFlt%1").arg(i));
     lbl->setText(QStringLiteral("<a href=\"#\">≤ %1 ≤</a>").arg(name.toHtmlEscaped()));
     lbl->setProperty("HelpContext", 0);
     auto *cbxMax = new QComboBox(this);
     cbxMax->setObjectName(QStringLiteral("cbxMax%1").arg(i));
-    FillRangeCombo(cbxMax, spec.maxFrom, spec.presetMax, spec.maxTo);
+    FillRangeCombo(cbxMax, row.maxFrom, row.presetMax, row.maxTo);
     auto *canErr = new QCheckBox(QStringLiteral("容错"), this);
     canErr->setObjectName(QStringLiteral("chkCanErr%1").arg(i));
     cbxMin->setEnabled(false);

@@ -36,10 +36,10 @@ bool ToInt(const char *s, long &v) {
   return end && *end == 0 && end != s;
 }
 
-bool LoadWheel(const std::string &path, wheel::Spec &spec, std::vector<wheel::Mask> &blocks, std::string &why) {
+bool LoadWheel(const std::string &path, wheel::Design &design, std::vector<wheel::Mask> &blocks, std::string &why) {
   const std::filesystem::path p(path);
   const std::string rel = p.parent_path().filename().string() + "/" + p.filename().string();
-  if (!wheel::ParseRelativePath(rel, spec)) {
+  if (!wheel::ParseRelativePath(rel, design)) {
     why = "not a wheel file name";
     return false;
   }
@@ -48,7 +48,7 @@ bool LoadWheel(const std::string &path, wheel::Spec &spec, std::vector<wheel::Ma
     why = "cannot read";
     return false;
   }
-  return wheel::FromText(spec, text, blocks, &why);
+  return wheel::FromText(design, text, blocks, &why);
 }
 
 int VerifyPaths(const std::vector<std::string> &paths) {
@@ -64,10 +64,10 @@ int VerifyPaths(const std::vector<std::string> &paths) {
   std::sort(files.begin(), files.end());
   int bad = 0;
   for (const auto &f : files) {
-    wheel::Spec spec;
+    wheel::Design design;
     std::vector<wheel::Mask> blocks;
     std::string why;
-    const bool ok = LoadWheel(f, spec, blocks, why) && wheel::Verify(spec, blocks, &why);
+    const bool ok = LoadWheel(f, design, blocks, why) && wheel::Verify(design, blocks, &why);
     if (ok)
       std::printf("ok   %s %zu\n", f.c_str(), blocks.size());
     else
@@ -82,7 +82,7 @@ int List() {
   for (const wheel::Kind &k : wheel::OfferedKinds())
     for (int n = wheel::MinPool(k); n <= wheel::MaxPool(k); ++n)
       std::printf("%d %d %d %d %llu\n", k.d, k.a, k.c, n,
-                  static_cast<unsigned long long>(wheel::LowerBound(wheel::Spec{n, k})));
+                  static_cast<unsigned long long>(wheel::LowerBound(wheel::Design{n, k})));
   return 0;
 }
 
@@ -90,7 +90,7 @@ int BuildOne(int argc, char **argv) {
   if (argc < 6) return Usage();
   long d, a, c, n;
   if (!ToInt(argv[2], d) || !ToInt(argv[3], a) || !ToInt(argv[4], c) || !ToInt(argv[5], n)) return Usage();
-  const wheel::Spec spec{int(n), wheel::Kind{int(d), int(a), int(c)}};
+  const wheel::Design design{int(n), wheel::Kind{int(d), int(a), int(c)}};
   if (n < 1 || n > wheel::kRedMax || d < 1 || d > n || a < 0 || a > n || c < 0 || c > a || c > d) {
     std::fprintf(stderr, "impossible wheel\n");
     return 2;
@@ -134,44 +134,44 @@ int BuildOne(int argc, char **argv) {
     }
   }
   if (outDir.empty()) return Usage();
-  const std::string path = (std::filesystem::path(outDir) / wheel::RelativePath(spec)).string();
+  const std::string path = (std::filesystem::path(outDir) / wheel::RelativePath(design)).string();
 
   std::vector<wheel::Mask> old;
   {
-    wheel::Spec s2;
+    wheel::Design s2;
     std::string why;
-    if (std::filesystem::exists(path) && !(LoadWheel(path, s2, old, why) && wheel::Verify(spec, old, &why))) {
+    if (std::filesystem::exists(path) && !(LoadWheel(path, s2, old, why) && wheel::Verify(design, old, &why))) {
       std::fprintf(stderr, "%s: existing file is not a valid wheel (%s); replacing it\n", path.c_str(), why.c_str());
       old.clear();
     }
   }
   if (skipExisting && !old.empty()) {
-    std::printf("%s %zu kept old\n", wheel::RelativePath(spec).c_str(), old.size());
+    std::printf("%s %zu kept old\n", wheel::RelativePath(design).c_str(), old.size());
     return 0;
   }
   std::size_t saved = old.size();
   opt.onBest = [&](const std::vector<wheel::Mask> &b) {
     // Long runs leave their progress on disk.
-    if ((saved == 0 || b.size() < saved) && wheel::Verify(spec, b) && wheel::WriteFileAtomic(path, wheel::ToText(spec, b)))
+    if ((saved == 0 || b.size() < saved) && wheel::Verify(design, b) && wheel::WriteFileAtomic(path, wheel::ToText(design, b)))
       saved = b.size();
   };
   const auto t0 = std::chrono::steady_clock::now();
-  std::vector<wheel::Mask> blocks = wheel::Build(spec, opt, improve ? old : std::vector<wheel::Mask>{});
+  std::vector<wheel::Mask> blocks = wheel::Build(design, opt, improve ? old : std::vector<wheel::Mask>{});
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::string why;
-  if (!wheel::Verify(spec, blocks, &why)) {
+  if (!wheel::Verify(design, blocks, &why)) {
     std::fprintf(stderr, "%s: built wheel fails its check: %s\n", path.c_str(), why.c_str());
     return 1;
   }
   const bool better = saved == 0 || blocks.size() < saved;
   const bool changed = better || saved != old.size();
-  if (better && !wheel::WriteFileAtomic(path, wheel::ToText(spec, blocks))) {
+  if (better && !wheel::WriteFileAtomic(path, wheel::ToText(design, blocks))) {
     std::fprintf(stderr, "%s: cannot write\n", path.c_str());
     return 1;
   }
-  std::printf("%s %zu%s (was %zu, bound %llu, %.1fs)\n", wheel::RelativePath(spec).c_str(), blocks.size(),
+  std::printf("%s %zu%s (was %zu, bound %llu, %.1fs)\n", wheel::RelativePath(design).c_str(), blocks.size(),
               changed ? " written" : " kept old", old.size(),
-              static_cast<unsigned long long>(wheel::LowerBound(spec)), secs);
+              static_cast<unsigned long long>(wheel::LowerBound(design)), secs);
   return 0;
 }
 

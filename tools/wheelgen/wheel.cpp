@@ -146,13 +146,13 @@ int MaxPool(const Kind &k) {
   return it == KindTable().end() ? 0 : it->second;
 }
 
-std::string RelativePath(const Spec &s) {
+std::string RelativePath(const Design &s) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "S%d/C%dS%dE%d.db", s.k.d, s.n, s.k.a, s.k.c);
   return buf;
 }
 
-bool ParseRelativePath(const std::string &path, Spec &s) {
+bool ParseRelativePath(const std::string &path, Design &s) {
   const std::filesystem::path p(path);
   const std::string file = p.filename().string();
   const std::string dir = p.parent_path().filename().string();
@@ -161,12 +161,12 @@ bool ParseRelativePath(const std::string &path, Spec &s) {
   if (std::sscanf(file.c_str(), "C%dS%dE%d.d%c", &n, &a, &c, &tail) != 4 || tail != 'b') return false;
   if (std::sscanf(dir.c_str(), "S%d", &d2) != 1) return false;
   d = d2;
-  s = Spec{n, Kind{d, a, c}};
+  s = Design{n, Kind{d, a, c}};
   if (RelativePath(s) != dir + "/" + file) return false;
   return n >= 1 && n <= 63 && d >= 1 && d <= n && a >= 0 && a <= n && c >= 0 && c <= a && c <= d;
 }
 
-std::uint64_t LowerBound(const Spec &s) {
+std::uint64_t LowerBound(const Design &s) {
   const auto [d, a, c] = s.k;
   const int n = s.n;
   if (c == 0) return 1;
@@ -177,7 +177,7 @@ std::uint64_t LowerBound(const Spec &s) {
   return (all + cover - 1) / cover;
 }
 
-bool Verify(const Spec &s, const std::vector<Mask> &blocks, std::string *why) {
+bool Verify(const Design &s, const std::vector<Mask> &blocks, std::string *why) {
   const auto [d, a, c] = s.k;
   const int n = s.n;
   const Mask pool = PoolMask(n);
@@ -233,7 +233,7 @@ bool Verify(const Spec &s, const std::vector<Mask> &blocks, std::string *why) {
   return true;
 }
 
-std::string ToText(const Spec &s, std::vector<Mask> blocks) {
+std::string ToText(const Design &s, std::vector<Mask> blocks) {
   auto key = [](Mask m) {
     // Lexicographic order of the ascending index lists.
     Mask r = 0;
@@ -256,7 +256,7 @@ std::string ToText(const Spec &s, std::vector<Mask> blocks) {
   return out;
 }
 
-bool FromText(const Spec &s, const std::string &text, std::vector<Mask> &blocks, std::string *why) {
+bool FromText(const Design &s, const std::string &text, std::vector<Mask> &blocks, std::string *why) {
   blocks.clear();
   std::istringstream in(text);
   std::string line;
@@ -329,7 +329,7 @@ using Clock = std::chrono::steady_clock;
 
 class Annealer {
  public:
-  Annealer(const Spec &s, const BuildOptions &opt)
+  Annealer(const Design &s, const BuildOptions &opt)
       : n_(s.n), d_(s.k.d), a_(s.k.a), c_(s.k.c), opt_(opt), rng_(opt.seed) {
     const std::uint64_t all = Binom(n_, a_);
     cnt_.assign(all, 0);
@@ -592,7 +592,7 @@ class Annealer {
   }
 
  private:
-  std::size_t LowerBoundHere() const { return std::size_t(LowerBound(Spec{n_, Kind{d_, a_, c_}})); }
+  std::size_t LowerBoundHere() const { return std::size_t(LowerBound(Design{n_, Kind{d_, a_, c_}})); }
 
   void Cover(std::uint32_t r) {
     const std::int32_t p = pos_[r];
@@ -714,14 +714,14 @@ std::vector<std::uint32_t> Orbits(int n, int k, const std::vector<std::vector<in
 // leaves and one enters each step; subsets that stay uncovered grow heavier.
 class CoverSearch {
  public:
-  static bool Fits(const Spec &s, std::size_t groupSize = 1) {
+  static bool Fits(const Design &s, std::size_t groupSize = 1) {
     std::uint64_t cover = 0;
     for (int j = s.k.c; j <= std::min(s.k.a, s.k.d); ++j) cover += Binom(s.k.d, j) * Binom(s.n - s.k.d, s.k.a - j);
     return s.k.c > 0 && double(Binom(s.n, s.k.d)) / double(groupSize) * double(cover) <= 1.2e7;
   }
 
   // Tickets are whole orbits of the group (the identity alone when group is empty).
-  CoverSearch(const Spec &s, const BuildOptions &opt, std::vector<std::vector<int>> group = {std::vector<int>()})
+  CoverSearch(const Design &s, const BuildOptions &opt, std::vector<std::vector<int>> group = {std::vector<int>()})
       : n_(s.n), d_(s.k.d), a_(s.k.a), c_(s.k.c), opt_(opt), rng_(opt.seed), group_(std::move(group)) {
     const std::vector<std::uint32_t> setOrbit = Orbits(n_, a_, group_, setRep_);
     Orbits(n_, d_, group_, blockMask_);
@@ -779,7 +779,7 @@ class CoverSearch {
     // Greedy completion: the ticket of an uncovered subset that covers most.
     while (!unc_.empty()) Add(BestFor(unc_[rng_() % unc_.size()], UINT32_MAX));
     std::vector<Mask> best = Tickets();
-    const std::size_t target = std::max<std::size_t>(opt_.target, std::size_t(LowerBound(Spec{n_, Kind{d_, a_, c_}})));
+    const std::size_t target = std::max<std::size_t>(opt_.target, std::size_t(LowerBound(Design{n_, Kind{d_, a_, c_}})));
     if (opt_.verbose) std::fprintf(stderr, "start %zu (bound %zu)\n", best.size(), target);
     double lastGain = elapsed();
     std::uint32_t lastAdded = UINT32_MAX, lastRemoved = UINT32_MAX;
@@ -943,7 +943,7 @@ class CoverSearch {
 
 }  // namespace
 
-std::vector<Mask> Build(const Spec &s, const BuildOptions &opt, std::vector<Mask> start) {
+std::vector<Mask> Build(const Design &s, const BuildOptions &opt, std::vector<Mask> start) {
   if (opt.method != 1 && opt.cycles > 0 && start.empty()) {
     auto group = Rotations(s.n, opt.cycles, opt.fixedPoints, opt.multiplier);
     if (CoverSearch::Fits(s, group.size())) {

@@ -20,7 +20,7 @@ struct Kind {
   bool operator==(const Kind &o) const = default;
 };
 
-struct Spec {
+struct Design {
   int n = 0;  // pool size
   Kind k;
 };
@@ -37,18 +37,18 @@ int MaxPool(const Kind &k);
 inline int MinPool(const Kind &k) { return k.d + 1; }
 
 // "S6/C10S6E5.db" and back.
-std::string RelativePath(const Spec &s);
-bool ParseRelativePath(const std::string &path, Spec &s);
+std::string RelativePath(const Design &s);
+bool ParseRelativePath(const std::string &path, Design &s);
 
 // Counting lower bound on the number of tickets.
-std::uint64_t LowerBound(const Spec &s);
+std::uint64_t LowerBound(const Design &s);
 
 // Exhaustive check of the guarantee; on failure, why (first uncovered subset or bad ticket).
-bool Verify(const Spec &s, const std::vector<Mask> &blocks, std::string *why = nullptr);
+bool Verify(const Design &s, const std::vector<Mask> &blocks, std::string *why = nullptr);
 
 // File text: one ticket a line, d two-digit indexes without separators, CR LF.
-std::string ToText(const Spec &s, std::vector<Mask> blocks);
-bool FromText(const Spec &s, const std::string &text, std::vector<Mask> &blocks, std::string *why);
+std::string ToText(const Design &s, std::vector<Mask> blocks);
+bool FromText(const Design &s, const std::string &text, std::vector<Mask> &blocks, std::string *why);
 bool ReadFile(const std::string &path, std::string &text);
 bool WriteFileAtomic(const std::string &path, const std::string &text);
 
@@ -70,6 +70,6 @@ struct BuildOptions {
 
 // Greedy cover, then simulated annealing that drops one ticket at a time.
 // Returns the smallest wheel found (start, when given, is a valid wheel to improve).
-std::vector<Mask> Build(const Spec &s, const BuildOptions &opt, std::vector<Mask> start = {});
+std::vector<Mask> Build(const Design &s, const BuildOptions &opt, std::vector<Mask> start = {});
 
 }  // namespace wheel
