@@ -16,6 +16,43 @@ QString DrawText(const QSqlQuery &q, int resultCol, int blueCol, bool withBlue) 
   return text;
 }
 
+// The issue columns ReadIssueFields reads, in its order.
+const QString kIssueCols = QStringLiteral(
+    "EndTime, Result, Result2, Bonus1, Bonus2, Bonus3, Sale, Count1, Count2, Count3");
+
+// Fills the fields of kIssueCols from the row, starting at column First.
+void ReadIssueFields(const QSqlQuery &q, int first, TLotIssueInfo &info) {
+  info.EndTime = TdmAdoBase::SqlToDateTime(q.value(first));
+  info.Result = q.value(first + 1).toString();
+  info.Result2 = q.value(first + 2).toString();
+  info.Bonus1 = q.value(first + 3).toInt();
+  info.Bonus2 = q.value(first + 4).toInt();
+  info.Bonus3 = q.value(first + 5).toInt();
+  info.Sale = q.value(first + 6).toInt();
+  info.Count1 = q.value(first + 7).toInt();
+  info.Count2 = q.value(first + 8).toInt();
+  info.Count3 = q.value(first + 9).toInt();
+}
+
+// Draw texts of the rows of SQL (Result, Result2) whose trimmed Result has 6 characters
+// or more, in row order, CR LF joined. Raises EDatabaseError.
+QString DrawLines(const QString &sql, const QVariantList &params, bool withBlue) {
+  QSqlQuery q = TLotIssueBase::Db().Select(sql, params);
+  QStringList out;
+  while (q.next()) {
+    if (TTextFunc::Trim(q.value(0).toString()).size() < 6) continue;
+    out << DrawText(q, 0, 1, withBlue);
+  }
+  return out.join(kCrLf);
+}
+
+// The single text value of SQL; empty without an open database.
+QString ScalarStr(const QString &sql, const QVariantList &params = {}) {
+  TdmLottery *db = TLotIssueBase::DbOrNull();
+  if (!db) return {};
+  return db->GetScalarStr(sql, QString(), params);
+}
+
 }  // namespace
 
 QString TLotIssueOne::DateParam(const QDateTime &aDate) {
@@ -24,10 +61,8 @@ QString TLotIssueOne::DateParam(const QDateTime &aDate) {
 }
 
 QDateTime TLotIssueOne::GetEndTime(const QString &issue, int) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
-  return TdmAdoBase::SqlToDateTime(db->GetScalarStr(
-      QStringLiteral("SELECT EndTime FROM FL_Issue WHERE LotIssue = ?"), QString(), {issue}));
+  return TdmAdoBase::SqlToDateTime(
+      ScalarStr(QStringLiteral("SELECT EndTime FROM FL_Issue WHERE LotIssue = ?"), {issue}));
 }
 
 QString TLotIssueOne::GetIssueList(bool allIssues, int) {
@@ -40,19 +75,15 @@ QString TLotIssueOne::GetIssueList(bool allIssues, int) {
 }
 
 QString TLotIssueOne::GetCurrentIssue(int, const QDateTime &aDate) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
   return TTextFunc::Trim(
-      db->GetScalarStr(QStringLiteral("SELECT LotIssue FROM FL_Issue WHERE datetime(EndTime) >= ? "
-                                      "ORDER BY datetime(EndTime), LotIssue LIMIT 1"),
-                       QString(), {DateParam(aDate)}));
+      ScalarStr(QStringLiteral("SELECT LotIssue FROM FL_Issue WHERE datetime(EndTime) >= ? "
+                               "ORDER BY datetime(EndTime), LotIssue LIMIT 1"),
+                {DateParam(aDate)}));
 }
 
 QString TLotIssueOne::GetPrevIssue(const QString &issue, int) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
-  return db->GetScalarStr(QStringLiteral("SELECT MAX(LotIssue) FROM FL_Issue WHERE LotIssue < ?"),
-                          QString(), {issue});
+  return ScalarStr(QStringLiteral("SELECT MAX(LotIssue) FROM FL_Issue WHERE LotIssue < ?"),
+                   {issue});
 }
 
 QString TLotIssueOne::GetHistoryResults(int, const QString &beforeIssue, bool withBlue) {
@@ -63,13 +94,7 @@ QString TLotIssueOne::GetHistoryResults(int, const QString &beforeIssue, bool wi
     params << beforeIssue;
   }
   sql += QStringLiteral(" ORDER BY LotIssue");
-  QSqlQuery q = Db().Select(sql, params);
-  QStringList out;
-  while (q.next()) {
-    if (TTextFunc::Trim(q.value(0).toString()).size() < 6) continue;
-    out << DrawText(q, 0, 1, withBlue);
-  }
-  return out.join(kCrLf);
+  return DrawLines(sql, params, withBlue);
 }
 
 QString TLotIssueOne::GetLastResult(int) {
@@ -100,21 +125,13 @@ QString TLotIssueOne::GetResultsInRange(const QString &fromIssue, const QString 
     params << toIssue;
   }
   sql += QStringLiteral(" ORDER BY LotIssue");
-  QSqlQuery q = Db().Select(sql, params);
-  QStringList out;
-  while (q.next()) {
-    if (TTextFunc::Trim(q.value(0).toString()).size() < 6) continue;
-    out << DrawText(q, 0, 1, withBlue);
-  }
-  return out.join(kCrLf);
+  return DrawLines(sql, params, withBlue);
 }
 
 QString TLotIssueOne::GetResultAt(const QString &issue, int offset, bool, int) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
-  return db->GetScalarStr(QStringLiteral("SELECT Result FROM FL_Issue WHERE LotIssue <= ? "
-                                         "ORDER BY LotIssue DESC LIMIT 1 OFFSET ?"),
-                          QString(), {issue, qMax(offset, 0)});
+  return ScalarStr(QStringLiteral("SELECT Result FROM FL_Issue WHERE LotIssue <= ? "
+                                  "ORDER BY LotIssue DESC LIMIT 1 OFFSET ?"),
+                   {issue, qMax(offset, 0)});
 }
 
 void TLotIssueOne::GetIssueInfo(const QString &issue, TLotIssueInfo &info, bool withBlue) {
@@ -123,21 +140,12 @@ void TLotIssueOne::GetIssueInfo(const QString &issue, TLotIssueInfo &info, bool 
   TdmLottery *db = DbOrNull();
   if (!db) return;
   try {
-    QSqlQuery q = db->Select(
-        QStringLiteral("SELECT EndTime, Result, Result2, Bonus1, Bonus2, Bonus3, Sale, Count1, "
-                       "Count2, Count3, Memo FROM FL_Issue WHERE LotIssue = ?"),
-        {issue});
+    QSqlQuery q = db->Select(QStringLiteral("SELECT ") + kIssueCols +
+                                 QStringLiteral(", Memo FROM FL_Issue WHERE LotIssue = ?"),
+                             {issue});
     if (!q.next()) return;
-    info.EndTime = TdmAdoBase::SqlToDateTime(q.value(0));
-    info.Result = q.value(1).toString();
-    if (withBlue) info.Result2 = q.value(2).toString();
-    info.Bonus1 = q.value(3).toInt();
-    info.Bonus2 = q.value(4).toInt();
-    info.Bonus3 = q.value(5).toInt();
-    info.Sale = q.value(6).toInt();
-    info.Count1 = q.value(7).toInt();
-    info.Count2 = q.value(8).toInt();
-    info.Count3 = q.value(9).toInt();
+    ReadIssueFields(q, 0, info);
+    if (!withBlue) info.Result2 = QString();
     info.Memo = q.value(10).toString();
   } catch (const EDatabaseError &) {
   }
@@ -147,34 +155,22 @@ void TLotIssueOne::GetIssueArray(int, const QString &fromIssue, const QString &t
                                  TArrIssue &issues) {
   issues.clear();
   QSqlQuery q = Db().Select(
-      QStringLiteral("SELECT LotIssue, EndTime, Result, Result2, Sale, Bonus1, Bonus2, Bonus3, "
-                     "Count1, Count2, Count3 FROM FL_Issue WHERE LotIssue >= ? AND LotIssue <= ? "
-                     "ORDER BY LotIssue DESC"),
+      QStringLiteral("SELECT LotIssue, ") + kIssueCols +
+          QStringLiteral(" FROM FL_Issue WHERE LotIssue >= ? AND LotIssue <= ? "
+                         "ORDER BY LotIssue DESC"),
       {fromIssue, toIssue});
   while (q.next()) {
-    const QString result = q.value(2).toString();
-    if (result.size() <= 2) continue;
+    if (q.value(2).toString().size() <= 2) continue;
     TLotIssueInfo info;
     info.LotIssue = q.value(0).toString();
-    info.EndTime = TdmAdoBase::SqlToDateTime(q.value(1));
-    info.Result = result;
-    info.Result2 = q.value(3).toString();
-    info.Sale = q.value(4).toInt();
-    info.Bonus1 = q.value(5).toInt();
-    info.Bonus2 = q.value(6).toInt();
-    info.Bonus3 = q.value(7).toInt();
-    info.Count1 = q.value(8).toInt();
-    info.Count2 = q.value(9).toInt();
-    info.Count3 = q.value(10).toInt();
+    ReadIssueFields(q, 1, info);
     issues.push_back(std::move(info));
   }
 }
 
 QString TLotIssueOne::GetNextIssue(const QString &issue) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
-  return db->GetScalarStr(QStringLiteral("SELECT MIN(LotIssue) FROM FL_Issue WHERE LotIssue > ?"),
-                          QString(), {issue});
+  return ScalarStr(QStringLiteral("SELECT MIN(LotIssue) FROM FL_Issue WHERE LotIssue > ?"),
+                   {issue});
 }
 
 QString TLotIssueOne::GetResultsBefore(int, const QString &issue) {
@@ -187,9 +183,7 @@ QString TLotIssueOne::GetResultsBefore(int, const QString &issue) {
 }
 
 QString TLotIssueOne::GetFirstIssue(int) {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
-  return db->GetScalarStr(QStringLiteral("SELECT MIN(LotIssue) FROM FL_Issue"), QString());
+  return ScalarStr(QStringLiteral("SELECT MIN(LotIssue) FROM FL_Issue"));
 }
 
 TBoundSql TLotIssueOne::GetIssueRangeSql(const QString &fromIssue, const QString &toIssue) {
@@ -209,10 +203,8 @@ int TLotIssueOne::CountIssuesFrom(const QDateTime &aDate) {
 }
 
 QDateTime TLotIssueOne::GetLastEndTime() {
-  TdmLottery *db = DbOrNull();
-  if (!db) return {};
   return TdmAdoBase::SqlToDateTime(
-      db->GetScalarStr(QStringLiteral("SELECT MAX(datetime(EndTime)) FROM FL_Issue"), QString()));
+      ScalarStr(QStringLiteral("SELECT MAX(datetime(EndTime)) FROM FL_Issue")));
 }
 
 bool TLotIssueOne::NeedIssueUpdate() {

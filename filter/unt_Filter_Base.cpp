@@ -141,22 +141,17 @@ int TFilter::GetRawCounts(const QString &BetText, int Kind) {
 
 void TFilter::DebugExecute(const QString &BetText, bool ShowAll, TDebugResult &Result) {
   DebugBet(BetText, ShowAll, Result);
-  if (CanErr) {
+  // One row for a tolerance window; the count becomes 1 outside it, else 0.
+  const auto addWindow = [&Result](const QString &caption, int &count, int lo, int hi) {
     TOneDebugResult row;
-    row.Text = QString::asprintf("本级容错：%d-%d", ErrMin, ErrMax);
-    row.Value = QString::number(Result.Errors);
-    row.State = (Result.Errors < ErrMin || Result.Errors > ErrMax) ? 1 : 0;
-    Result.Errors = row.State;
+    row.Text = caption + QString::asprintf("%d-%d", lo, hi);
+    row.Value = QString::number(count);
+    row.State = (count < lo || count > hi) ? 1 : 0;
+    count = row.State;
     Result.Rows.push_back(std::move(row));
-  }
-  if (CanSupErr) {
-    TOneDebugResult row;
-    row.Text = QString::asprintf("超容错：%d-%d", SupErrMin, SupErrMax);
-    row.Value = QString::number(Result.SupErrors);
-    row.State = (Result.SupErrors < SupErrMin || Result.SupErrors > SupErrMax) ? 1 : 0;
-    Result.SupErrors = row.State;
-    Result.Rows.push_back(std::move(row));
-  }
+  };
+  if (CanErr) addWindow(QStringLiteral("本级容错："), Result.Errors, ErrMin, ErrMax);
+  if (CanSupErr) addWindow(QStringLiteral("超容错："), Result.SupErrors, SupErrMin, SupErrMax);
   const qint64 total = qint64(Result.Errors) + Result.SupErrors;
   Result.Total = (total > 1 && CountAsOne) ? 1 : int(qMin<qint64>(total, INT_MAX));
 }

@@ -3,6 +3,7 @@
 #include "core/unt_AChipFunc.h"
 #include "core/unt_ChipStream.h"
 #include "tests/common/TestSupport.h"
+#include "tests/core/test_ChipStreamFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadBytes(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &b) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(b);
-}
 
 qint32 Int32At(const QByteArray &b, int offset) {
   return qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(b.constData()) + offset);
@@ -44,22 +33,13 @@ QString Single(int i) {
   return t + QStringLiteral(" + ") + TAChipFunc::NumberText(i % 16 + 1);
 }
 
-class ChipStreamTest : public testing::Test {
+class ChipStreamTest : public ChipStreamFixture {
  protected:
-  void SetUp() override {
-    dir = TestTempRoot() + QStringLiteral("/cs_") +
-          QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
-    QDir().mkpath(dir);
-    path = dir + QStringLiteral("/~CurTZ.tmp");
-    QFile::remove(path);
-    stream = std::make_unique<TChipStream>(path);
-  }
+  ChipStreamTest() : ChipStreamFixture(QStringLiteral("cs_")) {}
   void Fill(int n) {
     for (int i = 0; i < n; ++i) stream->Append(Single(i));
     stream->Flush();
   }
-  QString dir, path;
-  std::unique_ptr<TChipStream> stream;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/unt_ChipStream.h"
 #include "core/unt_TextFunc.h"
 #include "tests/common/TestSupport.h"
+#include "tests/core/test_ChipStreamFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +18,9 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &b) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(b);
-}
-
-class ChipFilesTest : public testing::Test {
+class ChipFilesTest : public ChipStreamFixture {
  protected:
-  void SetUp() override {
-    dir = TestTempRoot() + QStringLiteral("/cf_") +
-          QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
-    QDir().mkpath(dir);
-    path = File(QStringLiteral("~CurTZ.tmp"));
-    QFile::remove(path);
-    stream = std::make_unique<TChipStream>(path);
-  }
-  QString File(const QString &name) const { return dir + u'/' + name; }
+  ChipFilesTest() : ChipStreamFixture(QStringLiteral("cf_")) {}
   QStringList Lines() {
     QStringList l;
     stream->GetStrings(l, false);
@@ -50,8 +31,6 @@ class ChipFilesTest : public testing::Test {
     for (const QString &l : lines) stream->Append(l);
     stream->Flush();
   }
-  QString dir, path;
-  std::unique_ptr<TChipStream> stream;
 };
 
 const QString T1 = QStringLiteral("01 02 03 04 05 06 + 01");

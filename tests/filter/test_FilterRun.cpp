@@ -9,6 +9,7 @@
 #include "filter/unt_Filter_Factory.h"
 #include "filter/unt_Filter_Sup.h"
 #include "tests/core/test_ChipSupport.h"
+#include "tests/filter/test_FilterSupport.h"
 
 #include <QFile>
 
@@ -36,12 +37,6 @@ class TOddSumFilter : public TSupFilter {
   qint64 failAt;
   qint64 seen = 0;
 };
-
-QByteArray FileBytes(const QString &path) {
-  QByteArray b;
-  TTextFunc::ReadFileBytes(path, b);
-  return b;
-}
 
 class FilterRunTest : public WorkFolderTest {
  protected:

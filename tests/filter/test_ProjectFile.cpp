@@ -7,18 +7,13 @@
 #include "filter/unt_Filter_Factory.h"
 #include "filter/unt_ProjectFile.h"
 #include "tests/core/test_ChipSupport.h"
+#include "tests/filter/test_FilterSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 
 namespace {
-
-QByteArray FileBytes(const QString &path) {
-  QByteArray b;
-  TTextFunc::ReadFileBytes(path, b);
-  return b;
-}
 
 class ProjectTest : public WorkFolderTest {
  protected:
