@@ -1,10 +1,10 @@
 #include "app/BlueReplaceForm.h"
 
+#include "app/DialogParts.h"
 #include "app/LotFsChipFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -26,17 +26,7 @@ TfrmBlueReplace::TfrmBlueReplace(QWidget *parent) : QDialog(parent) {
   lay->addWidget(chkReReplace);
   lay->addWidget(rdbReplaceAll);
   lay->addWidget(rdbReplaceSelect);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QStringLiteral("确定"), this);
-  auto *cancel = new QPushButton(QStringLiteral("取消"), this);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout *buttons = TDialogParts::OkCancelRow(this, Cancelled);
   lay->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    Cancelled = false;
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   fraChip->Init(QString());
 }

@@ -1,11 +1,14 @@
 #include "app/ChipEditBaseForm.h"
 
 #include "app/LotFsChipFrame.h"
+#include "core/unt_AChipFunc.h"
+#include "core/unt_Errors.h"
 #include "core/ui/unt_LotControl.h"
 #include "core/unt_LotteryVar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +42,25 @@ TfrmChipEditBase::TfrmChipEditBase(QWidget *parent) : TfrmFileBase(parent) {
 }
 
 bool TfrmChipEditBase::SetCode(const QString &code) { return fraChip->SetCode(code); }
+
+QLabel *TfrmChipEditBase::AddInfoLabel(int at) {
+  auto *info = new QLabel(QStringLiteral("您选择了 0 个号码，共 0 注"), this);
+  info->setObjectName(QStringLiteral("lblInfo"));
+  MainLayout->insertWidget(at, info);
+  fraChip->SetInfoLabel(info);
+  return info;
+}
+
+bool TfrmChipEditBase::SetCodeDescribed(const QString &code, QLabel *info) {
+  const bool ok = TfrmChipEditBase::SetCode(code);
+  QString text;
+  try {
+    TAChipFunc::DescribeText(code, text);
+  } catch (const EQelError &) {
+  }
+  info->setText(text);
+  return ok;
+}
 
 void TfrmChipEditBase::GetCode(QString &code) { fraChip->GetCode(code); }
 

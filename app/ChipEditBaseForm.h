@@ -4,6 +4,7 @@
 #include "core/ui/FileBaseForm.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class TfraLotFsChip;
@@ -30,5 +31,10 @@ class TfrmChipEditBase : public TfrmFileBase {
   QPushButton *btnHelp = nullptr;
 
  protected:
+  // A ticket summary label at row `at` of MainLayout, fed by the grid.
+  QLabel *AddInfoLabel(int at);
+  // The base SetCode, then the ticket's description (empty when it does not parse) in info.
+  bool SetCodeDescribed(const QString &code, QLabel *info);
+
   QVBoxLayout *MainLayout = nullptr;
 };

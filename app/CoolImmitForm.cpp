@@ -1,5 +1,6 @@
 #include "app/CoolImmitForm.h"
 
+#include "app/DialogParts.h"
 #include "app/LotFsChipFrame.h"
 #include "core/unt_TextFunc.h"
 
@@ -14,23 +15,13 @@ TfrmCoolImmit::TfrmCoolImmit(QWidget *parent) : TfrmChipEditBase(parent) {
   setWindowTitle(QStringLiteral("冷号注水"));
   fraChip->pnlSpecCode->hide();
   auto *range = new QHBoxLayout;
-  cbxMin = new QComboBox(this);
-  cbxMax = new QComboBox(this);
-  cbxMin->setObjectName(QStringLiteral("cbxMin"));
-  cbxMax->setObjectName(QStringLiteral("cbxMax"));
-  for (int i = 0; i <= 8; ++i) {
-    cbxMin->addItem(QString::number(i));
-    cbxMax->addItem(QString::number(i));
-  }
-  cbxMin->setCurrentIndex(0);
-  cbxMax->setCurrentIndex(2);
+  TDialogParts::RangeCombos(this, 8, 0, 2, cbxMin, cbxMax);
   range->addWidget(cbxMin);
   range->addWidget(new QLabel(QStringLiteral("≤冷号个数≤"), this));
   range->addWidget(cbxMax);
-  auto *all = new QPushButton(QStringLiteral("号码全选"), this);
-  auto *none = new QPushButton(QStringLiteral("号码全清"), this);
-  range->addWidget(all);
-  range->addWidget(none);
+  QPushButton *all = nullptr;
+  QPushButton *none = nullptr;
+  TDialogParts::SelectButtons(this, range, all, none);
   range->addStretch();
   MainLayout->insertLayout(1, range);
   connect(all, &QPushButton::clicked, this, [this] { fraChip->SelectAll(); });
@@ -40,7 +31,7 @@ TfrmCoolImmit::TfrmCoolImmit(QWidget *parent) : TfrmChipEditBase(parent) {
 void TfrmCoolImmit::GetCode(QString &code) {
   QString chip;
   fraChip->GetCode(chip);
-  code = chip + u':' + cbxMin->currentText() + u'-' + cbxMax->currentText();
+  code = TDialogParts::RangeLine(chip, cbxMin, cbxMax);
 }
 
 bool TfrmCoolImmit::SetCode(const QString &text) {

@@ -170,25 +170,25 @@ void TfrmMain::BuildMethodPanel() {
     b->setFixedWidth(30);
     return b;
   };
+  // A caption control, its edit over two columns and its "..." button.
+  auto editRow = [&](QWidget *lead, QLineEdit *e, QPushButton *b) {
+    grid->addWidget(lead, row, 0);
+    grid->addWidget(e, row, 1, 1, 2);
+    grid->addWidget(b, row++, 3);
+  };
   rdbPTDT = radio(QStringLiteral("普通胆拖"), QStringLiteral("rdbPTDT"));
   edtPTDT = edit(QStringLiteral("edtPTDT"));
   btnPTDT = button(QStringLiteral("btnPTDT"));
   btnPTDT->setProperty("tag", 0);
-  grid->addWidget(rdbPTDT, row, 0);
-  grid->addWidget(edtPTDT, row, 1, 1, 2);
-  grid->addWidget(btnPTDT, row++, 3);
+  editRow(rdbPTDT, edtPTDT, btnPTDT);
   rdbFZDJ = radio(QStringLiteral("分组叠加"), QStringLiteral("rdbFZDJ"));
   edtFZDJ = edit(QStringLiteral("edtFZDJ"));
   btnFZDJ = button(QStringLiteral("btnFZDJ"));
-  grid->addWidget(rdbFZDJ, row, 0);
-  grid->addWidget(edtFZDJ, row, 1, 1, 2);
-  grid->addWidget(btnFZDJ, row++, 3);
+  editRow(rdbFZDJ, edtFZDJ, btnFZDJ);
   rdbWHDJ = radio(QStringLiteral("尾号叠加"), QStringLiteral("rdbWHDJ"));
   edtWHDJ = edit(QStringLiteral("edtWHDJ"));
   btnWHDJ = button(QStringLiteral("btnWHDJ"));
-  grid->addWidget(rdbWHDJ, row, 0);
-  grid->addWidget(edtWHDJ, row, 1, 1, 2);
-  grid->addWidget(btnWHDJ, row++, 3);
+  editRow(rdbWHDJ, edtWHDJ, btnWHDJ);
   rdbQPL = radio(QStringLiteral("全排组合 （中6保6）"), QStringLiteral("rdbQPL"));
   grid->addWidget(rdbQPL, row++, 0, 1, 4);
   rdbBZSS = radio(QStringLiteral("标准缩水"), QStringLiteral("rdbBZSS"));
@@ -220,9 +220,7 @@ void TfrmMain::BuildMethodPanel() {
   edtJDSS = edit(QStringLiteral("edtJDSS"));
   btnJDSS = button(QStringLiteral("btnJDSS"));
   btnJDSS->setProperty("tag", 1);
-  grid->addWidget(chkJDSS, row, 0);
-  grid->addWidget(edtJDSS, row, 1, 1, 2);
-  grid->addWidget(btnJDSS, row++, 3);
+  editRow(chkJDSS, edtJDSS, btnJDSS);
   rdbStdImmit = radio(QStringLiteral("标准注水"), QStringLiteral("rdbStdImmit"));
   QStringList shots;
   for (int i = 0; i <= 6; ++i) shots << QString::number(i);
@@ -234,9 +232,7 @@ void TfrmMain::BuildMethodPanel() {
   rdbCoolImmit = radio(QStringLiteral("冷号注水"), QStringLiteral("rdbCoolImmit"));
   edtCoolImmit = edit(QStringLiteral("edtCoolImmit"));
   btnCoolImmit = button(QStringLiteral("btnCoolImmit"));
-  grid->addWidget(rdbCoolImmit, row, 0);
-  grid->addWidget(edtCoolImmit, row, 1, 1, 2);
-  grid->addWidget(btnCoolImmit, row++, 3);
+  editRow(rdbCoolImmit, edtCoolImmit, btnCoolImmit);
   grid->setRowStretch(row, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);

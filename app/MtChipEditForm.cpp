@@ -1,9 +1,5 @@
 #include "app/MtChipEditForm.h"
 
-#include "app/LotFsChipFrame.h"
-#include "core/unt_AChipFunc.h"
-#include "core/unt_Errors.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,19 +24,9 @@ TfrmMtChipEdit::TfrmMtChipEdit(QWidget *parent) : TfrmChipEditBase(parent) {
   chkAutoCount->setChecked(true);
   top->addWidget(chkAutoCount);
   MainLayout->insertLayout(0, top);
-  lblInfo = new QLabel(QStringLiteral("您选择了 0 个号码，共 0 注"), this);
-  lblInfo->setObjectName(QStringLiteral("lblInfo"));
-  MainLayout->insertWidget(2, lblInfo);
-  fraChip->SetInfoLabel(lblInfo);
+  lblInfo = AddInfoLabel(2);
 }
 
 bool TfrmMtChipEdit::SetCode(const QString &code) {
-  const bool ok = TfrmChipEditBase::SetCode(code);
-  QString text;
-  try {
-    TAChipFunc::DescribeText(code, text);
-  } catch (const EQelError &) {
-  }
-  lblInfo->setText(text);
-  return ok;
+  return SetCodeDescribed(code, lblInfo);
 }

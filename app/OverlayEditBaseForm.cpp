@@ -1,5 +1,6 @@
 #include "app/OverlayEditBaseForm.h"
 
+#include "app/DialogParts.h"
 #include "core/unt_TextFunc.h"
 
 #include <QHBoxLayout>
@@ -23,22 +24,12 @@ TfrmOverlayEditBase::TfrmOverlayEditBase(QWidget *parent) : QDialog(parent) {
   edit->addWidget(btnReplace);
   edit->addWidget(btnDelete);
   right->addLayout(edit);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QStringLiteral("确定"), this);
-  auto *cancel = new QPushButton(QStringLiteral("取消"), this);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout *buttons = TDialogParts::OkCancelRow(this, Cancelled);
   right->addLayout(buttons);
   lay->addLayout(right, 1);
   connect(btnAdd, &QPushButton::clicked, this, &TfrmOverlayEditBase::btnAddClick);
   connect(btnReplace, &QPushButton::clicked, this, &TfrmOverlayEditBase::btnReplaceClick);
   connect(btnDelete, &QPushButton::clicked, this, &TfrmOverlayEditBase::btnDeleteClick);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    Cancelled = false;
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstCondition, &QListWidget::currentTextChanged, this, [this](const QString &t) {
     if (!t.isEmpty()) ShowCondition(t);
   });

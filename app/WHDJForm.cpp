@@ -1,5 +1,6 @@
 #include "app/WHDJForm.h"
 
+#include "app/DialogParts.h"
 #include "core/unt_TextFunc.h"
 
 #include <QCheckBox>
@@ -24,26 +25,16 @@ TfrmWHDJSet::TfrmWHDJSet(QWidget *parent) : TfrmOverlayEditBase(parent) {
   }
   EditorLayout->addWidget(group);
   auto *range = new QHBoxLayout;
-  cbxMin = new QComboBox(this);
-  cbxMax = new QComboBox(this);
-  cbxMin->setObjectName(QStringLiteral("cbxMin"));
-  cbxMax->setObjectName(QStringLiteral("cbxMax"));
-  for (int i = 0; i <= 6; ++i) {
-    cbxMin->addItem(QString::number(i));
-    cbxMax->addItem(QString::number(i));
-  }
-  cbxMin->setCurrentIndex(1);
-  cbxMax->setCurrentIndex(4);
+  TDialogParts::RangeCombos(this, 6, 1, 4, cbxMin, cbxMax);
   EditorLayout->addWidget(new QLabel(QStringLiteral("以上尾号出现总次数范围："), this));
   range->addWidget(cbxMin);
   range->addWidget(new QLabel(QStringLiteral("≤尾号个数≤"), this));
   range->addWidget(cbxMax);
-  auto *all = new QPushButton(QStringLiteral("号码全选"), this);
-  auto *none = new QPushButton(QStringLiteral("号码全清"), this);
+  QPushButton *all = nullptr;
+  QPushButton *none = nullptr;
+  TDialogParts::SelectButtons(this, range, all, none);
   all->setProperty("tag", 0);
   none->setProperty("tag", 1);
-  range->addWidget(all);
-  range->addWidget(none);
   EditorLayout->addLayout(range);
   EditorLayout->addStretch();
   connect(all, &QPushButton::clicked, this, [this] { btnSelectClick(0); });
@@ -55,7 +46,7 @@ bool TfrmWHDJSet::BuildCondition(QString &line) {
   for (QCheckBox *b : chkgrpWH)
     if (b->isChecked()) digits += TTextFunc::Trim(b->text());
   if (digits.isEmpty()) return false;
-  line = digits + u':' + cbxMin->currentText() + u'-' + cbxMax->currentText();
+  line = TDialogParts::RangeLine(digits, cbxMin, cbxMax);
   return true;
 }
 
@@ -64,13 +55,7 @@ void TfrmWHDJSet::ShowCondition(const QString &line) {
   if (colon < 1) return;
   const QString digits = line.left(colon);
   for (QCheckBox *b : chkgrpWH) b->setChecked(digits.contains(TTextFunc::Trim(b->text())));
-  const QString range = line.mid(colon + 1);
-  const qsizetype dash = range.indexOf(u'-');
-  if (dash < 0) return;
-  const int lo = cbxMin->findText(range.left(dash));
-  const int hi = cbxMax->findText(range.mid(dash + 1, 10));
-  if (lo >= 0) cbxMin->setCurrentIndex(lo);
-  if (hi >= 0) cbxMax->setCurrentIndex(hi);
+  TDialogParts::ShowRange(line.mid(colon + 1), cbxMin, cbxMax);
 }
 
 void TfrmWHDJSet::btnSelectClick(int tag) {
