@@ -540,25 +540,11 @@ inline int BallsAC(const quint8 *v, int n) {
          (n - 1);
 }
 
-inline int MaxNumber(const TBinChipD &c, bool withBlue) {
-  return withBlue ? std::max(c[5], c[6]) : c[5];
-}
-
-inline int MinNumber(const TBinChipD &c, bool withBlue) {
-  return withBlue && c[6] != 0 && c[6] < c[0] ? c[6] : c[0];
-}
-
-inline int MaxGap(const TBinChipD &c) {
-  int m = c[1] - c[0];
-  for (int i = 2; i < 6; ++i) m = std::max(m, c[i] - c[i - 1]);
-  return m;
-}
-
-inline int MinGap(const TBinChipD &c) {
-  int m = c[1] - c[0];
-  for (int i = 2; i < 6; ++i) m = std::min(m, c[i] - c[i - 1]);
-  return m;
-}
+// The same small routines the inline fast path uses.
+using LotFuncFast::MaxGap;
+using LotFuncFast::MaxNumber;
+using LotFuncFast::MinGap;
+using LotFuncFast::MinNumber;
 
 // Class codes of ids 1-9, 22-26, 43-45 / 47-49, 94-98.
 constexpr int kCountCodes[9] = {0, 1, 6, 2, 3, 8, 9, 10, 11};
@@ -786,20 +772,7 @@ int TLotFunc::CalcFuncAllRest(int Id, const TBinChipD &Chip, bool WithBlue) {
       return ListOddEvenBreaks(v, 7);
     case 54:
       return ListBigSmallBreaks(v, 7);
-    case 61:
-      return MaxGap(Chip);
-    case 62:
-      return MinGap(Chip);
-    case 64:
-      return BallsAC(v, n);
-    case 65:
-      return MaxNumber(Chip, WithBlue);
-    case 66:
-      return MinNumber(Chip, WithBlue);
-    case 67:
-      return MaxNumber(Chip, WithBlue) - MinNumber(Chip, WithBlue);
-    case 68:
-      return ListTailGroups(v, n);
+    // 61 - 68 are always answered by the inline fast path.
     case 81:
       return ListDispersion(v, n);
     default:

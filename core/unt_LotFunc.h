@@ -150,7 +150,7 @@ class TLotFunc : public TLtcFuncBase {
   static void GetTailFeature(int Id, const TBinChipD &Chip, const TPosMask &Mask, char (&Text)[7]);
 
  private:
-  // CalcFuncAll of every id, by the general routines.
+  // CalcFuncAll of the ids the inline fast path passes on, by the general routines.
   static int CalcFuncAllRest(int Id, const TBinChipD &Chip, bool WithBlue);
 };
 
