@@ -336,23 +336,8 @@ void TAChipFunc::GetPatternTails(const QString &pattern, QString &text) {
 }
 
 void TAChipFunc::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all) {
-  // Codes of two characters each: every full pair of the item removes its first
-  // occurrence from "0123".
-  TStrArrayChip result;
-  result.reserve(items.size());
-  for (const QString &item : items) {
-    if (!all && (item.isEmpty() || item == QStringLiteral("#"))) {
-      result.append(QString());
-      continue;
-    }
-    QString codes = QStringLiteral("0123");
-    for (qsizetype i = 0; i + 1 < item.size(); i += 2) {
-      const qsizetype p = codes.indexOf(QStringView(item).sliced(i, 2));
-      if (p >= 0) codes.remove(p, 2);
-    }
-    result.append(codes);
-  }
-  out = result;
+  // Codes of two characters each; an odd last character removes nothing.
+  ComplementCodesOfWidth(items, out, all, 2);
 }
 
 void TAChipFunc::PositionListsToText(const QString &lists, QString &text) {

@@ -77,7 +77,8 @@ void TAChipFuncBase::CommaListToPattern(const QString &list, QString &pattern) {
   pattern = out;
 }
 
-void TAChipFuncBase::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all) {
+void TAChipFuncBase::ComplementCodesOfWidth(const TStrArrayChip &items, TStrArrayChip &out,
+                                            bool all, int width) {
   TStrArrayChip result;
   result.reserve(items.size());
   for (const QString &item : items) {
@@ -85,14 +86,19 @@ void TAChipFuncBase::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &
       result.append(QString());
       continue;
     }
+    // Every full code of the item removes its first occurrence from "0123".
     QString codes = QStringLiteral("0123");
-    for (const QChar c : item) {
-      const qsizetype p = codes.indexOf(c);
-      if (p >= 0) codes.remove(p, 1);
+    for (qsizetype i = 0; i + width <= item.size(); i += width) {
+      const qsizetype p = codes.indexOf(QStringView(item).sliced(i, width));
+      if (p >= 0) codes.remove(p, width);
     }
     result.append(codes);
   }
   out = result;
+}
+
+void TAChipFuncBase::ComplementCodes(const TStrArrayChip &items, TStrArrayChip &out, bool all) {
+  ComplementCodesOfWidth(items, out, all, 1);
 }
 
 namespace {

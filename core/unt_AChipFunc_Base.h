@@ -30,4 +30,8 @@ class TAChipFuncBase {
   // 1-based lexicographic rank of the six ascending reds among all C(33,6) sets;
   // EConvertError unless they are six ascending numbers of 1..33.
   static int GetRedComboIndex(const TBinChipD &chip);
+ protected:
+  // Per item, "0123" without the item's codes of the given width (1 or 2 characters).
+  static void ComplementCodesOfWidth(const TStrArrayChip &items, TStrArrayChip &out, bool all,
+                                     int width);
 };
